@@ -1,0 +1,52 @@
+#pragma once
+// Keeps the started routines and resumes them when their waits are over.
+#include <vector>
+
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(Component& owner);
+    void StopEverything();
+    bool Running(RoutineHandle handle) const;
+    Component* OwnerOf(const RoutinePromise& promise) const;
+    int count() const { return live_; }
+
+    // Frame step 5: every routine whose wait is over, except end-of-frame waits.
+    void ResumeWaiting();
+    // Frame step 8.
+    void ResumeEndOfFrame();
+
+private:
+    struct Slot {
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        std::uint32_t generation = 1;
+        std::int32_t prevOwned = -1;
+        std::int32_t nextOwned = -1;
+        bool running = false;
+        bool stopRequested = false;
+    };
+
+    bool Ready(const Wait& w) const;
+    void Resume(std::int32_t index);
+    void Finish(std::int32_t index);
+    void Link(std::int32_t index, Component& owner);
+    void Unlink(std::int32_t index);
+
+    std::vector<Slot> slots_;
+    std::vector<std::int32_t> free_;
+    std::vector<RoutineHandle> order_;
+    std::vector<RoutineHandle> endOfFrame_;
+    std::vector<RoutineHandle> endOfFrameRunning_;
+    int live_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,165 @@
+#pragma once
+// The world: every object, the loaded scenes, time, routines and the frame loop.
+//
+// One frame, in this order:
+//   1  poll hooks: input, XR, web completions
+//   2  fixed steps while scaled time is due: FixedUpdate, then the step hooks (physics and
+//      its contact callbacks); none while the time scale is 0
+//   3  Start of components that became active and enabled
+//   4  Update
+//   5  routines whose waits are over (next frame, seconds, real seconds, until, while, routine)
+//   6  LateUpdate
+//   7  render hooks
+//   8  routines waiting for the end of the frame
+//   9  deferred destroys
+//   10 queued scene loads; a load runs Awake and OnEnable of the whole scene, then
+//      sceneLoaded; Start follows in the next frame's step 3
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/gameobject.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+
+namespace eng {
+
+enum class HookPhase { Poll, Step, Render };
+
+// A facility attached to the world (physics, render, input ...), made on first use.
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool Exists();
+
+    // Runs one frame that lasted `realSeconds` of real time.
+    void Frame(double realSeconds);
+
+    TimeState& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SceneRegistry& scenes() { return scenes_; }
+
+    int AddHook(HookPhase phase, std::function<void()> fn);
+    void RemoveHook(int id);
+
+    template <class T>
+    T& Get() {
+        auto& s = services_[std::type_index(typeid(T))];
+        if (!s) s = std::make_unique<T>();
+        return static_cast<T&>(*s);
+    }
+    template <class T>
+    T* Find() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    void SendApplicationFocus(bool focus);
+    // Depth-first over every live object, scene by scene, roots in order.
+    template <class F>
+    void ForEachObject(F&& f, bool includeInactive) const;
+    int objectCount() const { return int(objects_.size()); }
+    int componentCount(unsigned phase) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneRegistry;
+    friend void Destroy(Object*, float);
+    friend void DestroyImmediate(Object*);
+    friend void DontDestroyOnLoad(GameObject*);
+    friend GameObject* Instantiate(const GameObject&, Transform*, bool);
+    friend GameObject* Instantiate(const GameObject&, Vector3, Quaternion, Transform*);
+
+    struct Hook {
+        int id;
+        HookPhase phase;
+        std::function<void()> fn;
+    };
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double time;
+    };
+
+    void RunHooks(HookPhase phase);
+    void FixedSteps();
+    void RunStarts();
+    void RunPhase(int phase, void (Component::*hook)());
+    void ProcessDestroys();
+    void CompactPhases();
+
+    // Lifecycle transitions.
+    void Register(GameObject& go);
+    void OnComponentAttached(Component& c);
+    void RefreshActive(GameObject& go);
+    void Activate(GameObject& go);
+    void Deactivate(GameObject& go);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void QueueStart(Component& c);
+    void Unqueue(Component& c);
+    void DestroyNow(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void Forget(GameObject& go);
+    void ForgetComponent(Component& c);
+
+    TimeState time_;
+    double fixedAccumulator_ = 0;
+    Scheduler scheduler_;
+    SceneRegistry scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> phases_[3];
+    bool phasesDirty_ = false;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    World* previous_ = nullptr;
+};
+
+template <class F>
+void World::ForEachObject(F&& f, bool includeInactive) const {
+    auto visit = [&](auto& self, GameObject& go) -> void {
+        if (!includeInactive && !go.activeInHierarchy()) return;
+        f(go);
+        for (Transform* c : go.transform().children()) self(self, c->gameObject());
+    };
+    for (SceneData* s : scenes_.LiveScenes())
+        for (GameObject* root : s->roots) visit(visit, *root);
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    World::Current().ForEachObject(
+        [&](GameObject& go) {
+            if (!found) found = go.GetComponent<T>();
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    World::Current().ForEachObject([&](GameObject& go) { go.GetComponents(out); }, includeInactive);
+    return out;
+}
+
+}  // namespace eng

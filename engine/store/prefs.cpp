@@ -1,0 +1,158 @@
+// Prefs (the static front), MemoryPrefsStore, and opening the settings database with recovery.
+#include "engine/store/prefs.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/util/log.h"
+
+namespace eng {
+
+// ---- MemoryPrefsStore ----
+
+int MemoryPrefsStore::GetInt(std::string_view key, int def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : def;
+}
+
+float MemoryPrefsStore::GetFloat(std::string_view key, float def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return def;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : def;
+}
+
+std::string MemoryPrefsStore::GetString(std::string_view key, std::string_view def) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(def);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(def);
+}
+
+void MemoryPrefsStore::Put(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
+}
+
+void MemoryPrefsStore::SetInt(std::string_view key, int value) { Put(key, value); }
+void MemoryPrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+bool MemoryPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void MemoryPrefsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void MemoryPrefsStore::DeleteAll() { values_.clear(); }
+
+// ---- Prefs ----
+
+namespace {
+std::unique_ptr<PrefsStore>& Current() {
+    static std::unique_ptr<PrefsStore> store;
+    return store;
+}
+}  // namespace
+
+void Prefs::Use(std::unique_ptr<PrefsStore> store) { Current() = std::move(store); }
+
+PrefsStore& Prefs::Store() {
+    auto& store = Current();
+    if (!store) store = std::make_unique<MemoryPrefsStore>();
+    return *store;
+}
+
+// ---- Opening the database ----
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::unique_ptr<PrefsStore> InMemory(const std::string& path, std::string_view why) {
+    LogErrorf("settings database {}: {}; settings are kept in memory for this run only", path, why);
+    return std::make_unique<MemoryPrefsStore>();
+}
+
+}  // namespace
+
+std::string MoveDatabaseAside(const std::string& path) {
+    // A name free for the file and each companion; a second damage within one second gets "-2", ...
+    std::string base = path + ".damaged-" + Timestamp();
+    std::string target = base;
+    for (int n = 2;; ++n) {
+        bool taken = Exists(target);
+        for (const char* suffix : kCompanions) taken = taken || Exists(target + suffix);
+        if (!taken) break;
+        target = base + "-" + std::to_string(n);
+    }
+
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        LogErrorf("settings database {}: cannot move it aside to {}: {}", path, target, ec.message());
+        return {};
+    }
+    // A companion left behind would be read as belonging to the fresh database: it must go too.
+    for (const char* suffix : kCompanions) {
+        std::string from = path + suffix;
+        if (!Exists(from)) continue;
+        fs::rename(from, target + suffix, ec);
+        if (ec) {
+            LogErrorf("settings database {}: cannot move {} aside to {}: {}", path, from, target + suffix,
+                      ec.message());
+            return {};
+        }
+    }
+    return target;
+}
+
+std::unique_ptr<PrefsStore> OpenPrefsDatabase(const std::string& path) try {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
+
+    std::string why;
+    bool damaged = false;
+    if (auto store = SqlitePrefsStore::Open(path, &why, &damaged)) return store;
+
+    if (!damaged || !Exists(path)) return InMemory(path, why);
+    if (!fs::is_regular_file(path, ec)) return InMemory(path, why + " (not a regular file, left as it is)");
+
+    std::string moved = MoveDatabaseAside(path);
+    if (moved.empty()) return InMemory(path, why);
+    LogErrorf("settings database {} is damaged ({}); moved it aside to {} and started a fresh one", path, why,
+              moved);
+
+    std::string again;
+    if (auto store = SqlitePrefsStore::Open(path, &again, &damaged)) return store;
+    return InMemory(path, "cannot start a fresh database: " + again);
+} catch (const std::exception& e) {
+    return InMemory(path, e.what());
+} catch (...) {
+    return InMemory(path, "unknown error");
+}
+
+}  // namespace eng

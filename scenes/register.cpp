@@ -1,0 +1,13 @@
+#include "scenes/register.h"
+
+#include "scenes/init.h"
+#include "scenes/menu.h"
+
+namespace scenes {
+
+void RegisterGameScenes(eng::SceneRegistry& registry) {
+    registry.Register("Init", BuildInit);
+    registry.Register("Menu", BuildMenu);
+}
+
+}  // namespace scenes

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/scene.h"
+
+namespace scenes {
+
+// The game's build list: "Init" first, then "Menu".
+void RegisterGameScenes(eng::SceneRegistry& registry);
+
+}  // namespace scenes

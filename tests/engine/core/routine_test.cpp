@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/engine/core/trace.h"
+#include "tests/support/test_world.h"
+
+using ::testing::ElementsAre;
+using test::Trace;
+
+namespace {
+
+class Host : public eng::Component {
+public:
+    int steps = 0;
+    bool flag = false;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    eng::Routine Count(int times) {
+        for (int i = 0; i < times; ++i) {
+            ++steps;
+            co_await eng::NextFrame{};
+        }
+    }
+    eng::Routine Forever() {
+        auto keep = alive;  // released when the frame is destroyed
+        while (true) {
+            ++steps;
+            co_await eng::NextFrame{};
+        }
+    }
+};
+
+struct Fixture : ::testing::Test {
+    test::TestWorld tw;
+    Host* host = eng::GameObject::Create("Host")->AddComponent<Host>();
+    void SetUp() override { Trace().clear(); }
+};
+
+// How many frames after starting does a routine get past each kind of wait?
+enum class Kind { NextFrame, Seconds, RealSeconds, Until, While };
+struct WaitCase {
+    Kind kind;
+    float timeScale;
+    int resumedAfterFrames;  // -1: not within 200 frames
+};
+
+eng::Routine WaitOnce(Kind kind, Host& h, bool& done) {
+    switch (kind) {
+        case Kind::NextFrame: co_await eng::NextFrame{}; break;
+        case Kind::Seconds: co_await eng::WaitSeconds(0.1); break;
+        case Kind::RealSeconds: co_await eng::WaitRealSeconds(0.1); break;
+        case Kind::Until: co_await eng::WaitUntil([&h] { return h.flag; }); break;
+        case Kind::While: co_await eng::WaitWhile([&h] { return !h.flag; }); break;
+    }
+    done = true;
+}
+
+class Waits : public Fixture, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(Waits, ResumeWhenTheirWaitIsOver) {
+    const WaitCase c = GetParam();
+    eng::Time::SetTimeScale(c.timeScale);
+    bool done = false;
+    host->StartRoutine(WaitOnce(c.kind, *host, done));
+    EXPECT_FALSE(done) << "runs synchronously only up to the wait";
+    int frames = 0;
+    while (!done && frames < 200) {
+        if (frames == 4) host->flag = true;
+        tw.Step();
+        ++frames;
+    }
+    EXPECT_EQ(done ? frames : -1, c.resumedAfterFrames);
+}
+
+// 0.1 s is 9 frames of 1/90 s; the flag is raised before the fifth frame.
+INSTANTIATE_TEST_SUITE_P(AllKinds, Waits,
+                         ::testing::Values(WaitCase{Kind::NextFrame, 1, 1}, WaitCase{Kind::NextFrame, 0, 1},
+                                           WaitCase{Kind::Seconds, 1, 9}, WaitCase{Kind::Seconds, 0, -1},
+                                           WaitCase{Kind::Seconds, 0.5f, 18}, WaitCase{Kind::RealSeconds, 1, 9},
+                                           WaitCase{Kind::RealSeconds, 0, 9}, WaitCase{Kind::Until, 1, 5},
+                                           WaitCase{Kind::Until, 0, 5}, WaitCase{Kind::While, 0, 5}));
+
+class Phases : public eng::Component {
+public:
+    void Update() override { Trace().push_back("Update"); }
+    void LateUpdate() override { Trace().push_back("LateUpdate"); }
+    eng::Routine Run() {
+        Trace().push_back("started");
+        co_await eng::NextFrame{};
+        Trace().push_back("after frame");
+        co_await eng::EndOfFrame{};
+        Trace().push_back("end of frame");
+    }
+};
+
+TEST_F(Fixture, NextFrameResumesAfterUpdateAndEndOfFrameAfterLateUpdate) {
+    auto* p = eng::GameObject::Create("P")->AddComponent<Phases>();
+    tw.Step();
+    Trace().clear();
+    p->StartRoutine(p->Run());
+    tw.Step();
+    EXPECT_THAT(Trace(), ElementsAre("started", "Update", "after frame", "LateUpdate", "end of frame"));
+}
+
+TEST_F(Fixture, WaitingForAnotherRoutineAndNestedStart) {
+    eng::RoutineHandle inner = host->StartRoutine(host->Count(3));
+    bool after = false;
+    auto outer = [](eng::RoutineHandle h, bool& flag) -> eng::Routine {
+        co_await h;
+        flag = true;
+    };
+    host->StartRoutine(outer(inner, after));
+    tw.Step(2);
+    EXPECT_FALSE(after);
+    tw.Step(2);
+    EXPECT_TRUE(after);
+
+    auto nested = [](Host& h, bool& flag) -> eng::Routine {
+        co_await h.Count(2);
+        flag = h.steps == 5;
+    };
+    bool nestedDone = false;
+    host->StartRoutine(nested(*host, nestedDone));
+    tw.Step(3);
+    EXPECT_TRUE(nestedDone);
+}
+
+TEST_F(Fixture, StopByHandleAndStopAll) {
+    eng::RoutineHandle a = host->StartRoutine(host->Forever());
+    host->StartRoutine(host->Forever());
+    EXPECT_TRUE(a.Running());
+    host->StopRoutine(a);
+    EXPECT_FALSE(a.Running());
+    tw.Step(2);
+    EXPECT_EQ(host->steps, 2 + 2) << "both ran once at start, one went on for two frames";
+    host->StopAllRoutines();
+    tw.Step(2);
+    EXPECT_EQ(host->steps, 4);
+    EXPECT_EQ(host->alive.use_count(), 1) << "stopped frames are destroyed";
+}
+
+struct EndCase {
+    const char* what;
+    bool ends;
+};
+class RoutineEnds : public Fixture, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(RoutineEnds, WithItsObjectNotItsComponent) {
+    eng::GameObject* parent = eng::GameObject::Create("Parent");
+    host->transform().SetParent(&parent->transform());
+    auto ticks = std::make_shared<int>(0);
+    auto tick = [](std::shared_ptr<int> n) -> eng::Routine {
+        while (true) {
+            ++*n;
+            co_await eng::NextFrame{};
+        }
+    };
+    host->StartRoutine(tick(ticks));
+    std::string what = GetParam().what;
+    if (what == "component disabled") host->SetEnabled(false);
+    if (what == "object deactivated") host->gameObject().SetActive(false);
+    if (what == "parent deactivated") parent->SetActive(false);
+    if (what == "object destroyed") eng::Destroy(&host->gameObject());
+    tw.Step(1);
+    int before = *ticks;
+    tw.Step(3);
+    EXPECT_EQ(*ticks == before, GetParam().ends) << what;
+    EXPECT_EQ(ticks.use_count() == 1, GetParam().ends) << "an ended routine's frame is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineEnds,
+                         ::testing::Values(EndCase{"component disabled", false}, EndCase{"object deactivated", true},
+                                           EndCase{"parent deactivated", true}, EndCase{"object destroyed", true}));
+
+TEST_F(Fixture, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
+    auto selfStop = [](Host& h) -> eng::Routine {
+        co_await eng::NextFrame{};
+        h.gameObject().SetActive(false);
+        h.steps = 100;
+        co_await eng::NextFrame{};
+        h.steps = 200;
+    };
+    host->StartRoutine(selfStop(*host));
+    tw.Step(3);
+    EXPECT_EQ(host->steps, 100);
+    EXPECT_EQ(tw.world().scheduler().count(), 0);
+}
+
+TEST_F(Fixture, StartOnInactiveObjectIsRefused) {
+    host->gameObject().SetActive(false);
+    eng::RoutineHandle h = host->StartRoutine(host->Forever());
+    EXPECT_FALSE(h.Running());
+    EXPECT_TRUE(tw.log().Contains("inactive"));
+}
+
+}  // namespace
