@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/backends.h"
 #include "engine/core/world.h"
+#include "engine/platform/application.h"
 #include "engine/store/prefs.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
@@ -48,6 +50,8 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     cli.add_option("--frames", out.frames, "Stop after this many frames");
     cli.add_option("--seed", out.seed, "Seed of the random source");
     cli.add_option("--data-dir", out.dataDir, "Where settings, logs and screenshots go");
+    cli.add_option("--input", out.inputFile, "Scripted input file (see README)");
+    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -66,12 +70,13 @@ int Run(const Options& options) {
     std::signal(SIGTERM, OnSignal);
 
     eng::World world;
+    if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return 1;
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (std::int64_t frame = 0; !quitRequested && (options.frames < 0 || frame < options.frames); ++frame) {
+    for (std::int64_t frame = 0; !quitRequested && !eng::Application::quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
         if (options.headless) {
             world.Frame(kHeadlessFrame);
             continue;
@@ -81,6 +86,7 @@ int Run(const Options& options) {
         world.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
     }
+    FinishRender(options);
     eng::Prefs::Save();
     eng::CloseLogFile();
     return 0;

@@ -10,6 +10,8 @@ struct Options {
     std::int64_t frames = -1;  // -1: until quit
     std::uint32_t seed = 1;
     std::string dataDir;
+    std::string inputFile;   // scripted input
+    std::string screenshot;  // PNG of the last frame
 };
 
 // Parses the command line; returns false (with the message printed) when it cannot.

@@ -73,8 +73,7 @@ void Scheduler::StopEverything() {
         if (slots_[i].handle && !slots_[i].running) Finish(i);
 }
 
-bool Scheduler::Ready(const Wait& w) const {
-    const TimeState& t = World::Current().time();
+bool Scheduler::Ready(const Wait& w, const TimeState& t) const {
     switch (w.kind) {
         case WaitKind::NextFrame: return t.frameCount > w.frame;
         // The margin absorbs rounding in the summed frame times.
@@ -129,11 +128,12 @@ void Scheduler::Unlink(std::int32_t index) {
 }
 
 void Scheduler::ResumeWaiting() {
+    const TimeState& t = World::Current().time();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         RoutineHandle rh = order_[i];
         if (!Running(rh)) continue;
-        if (!slots_[rh.index].running && Ready(slots_[rh.index].handle.promise().wait)) Resume(rh.index);
+        if (!slots_[rh.index].running && Ready(slots_[rh.index].handle.promise().wait, t)) Resume(rh.index);
         if (Running(rh)) order_[kept++] = rh;
     }
     order_.resize(kept);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 
 namespace eng {
 
@@ -35,7 +36,7 @@ private:
         bool stopRequested = false;
     };
 
-    bool Ready(const Wait& w) const;
+    bool Ready(const Wait& w, const TimeState& t) const;
     void Resume(std::int32_t index);
     void Finish(std::int32_t index);
     void Link(std::int32_t index, Component& owner);

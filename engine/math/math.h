@@ -208,8 +208,8 @@ inline Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUncla
 
 inline Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);
-    if (angle == 0.f) return to;
-    return SlerpUnclamped(from, to, std::min(1.f, maxDegrees / angle));
+    if (angle <= maxDegrees || angle == 0.f) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 // ---- colour ----

@@ -111,7 +111,7 @@ const StoreKind kStores[] = {
     {"OpenPrefsDatabase", [](const TempDir& dir) { return OpenPrefsDatabase(dir.File("prefs.db")); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stores, PrefsStoreTest, testing::ValuesIn(kStores),
+INSTANTIATE_TEST_SUITE_P(PrefsStores, PrefsStoreTest, testing::ValuesIn(kStores),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(PrefsStoreTest, MissingKeysGiveTheDefaults) {
@@ -560,7 +560,7 @@ TEST(PrefsProcesses, AWriterKilledMidLoopLosesNoCommittedValue) {
 
 // ---- Damaged databases ----
 
-class DamagedDatabase : public testing::Test {
+class PrefsDamagedDatabase : public testing::Test {
 protected:
     // Opens path expecting it to be moved aside with an error; checks the moved file holds
     // `before` and that the fresh store works and persists.
@@ -600,19 +600,19 @@ protected:
     std::string path_ = dir_.File("prefs.db");
 };
 
-TEST_F(DamagedDatabase, GarbageIsMovedAsideAndAFreshOneStarted) {
+TEST_F(PrefsDamagedDatabase, GarbageIsMovedAsideAndAFreshOneStarted) {
     std::string bytes = Garbage(8192);
     WriteFile(path_, bytes);
     ExpectMovedAsideAndFresh(bytes);
 }
 
-TEST_F(DamagedDatabase, ATextFileIsMovedAside) {
+TEST_F(PrefsDamagedDatabase, ATextFileIsMovedAside) {
     std::string bytes = "this is not a database\n";
     WriteFile(path_, bytes);
     ExpectMovedAsideAndFresh(bytes);
 }
 
-TEST_F(DamagedDatabase, CorruptPagesAreMovedAside) {
+TEST_F(PrefsDamagedDatabase, CorruptPagesAreMovedAside) {
     {
         auto s = OpenPrefsDatabase(path_);
         for (int i = 0; i < 2000; ++i) s->SetString(Key("key", i), std::string(40, 'v'));
@@ -625,7 +625,7 @@ TEST_F(DamagedDatabase, CorruptPagesAreMovedAside) {
     ExpectMovedAsideAndFresh(bytes);
 }
 
-TEST_F(DamagedDatabase, AnotherSchemaIsMovedAside) {
+TEST_F(PrefsDamagedDatabase, AnotherSchemaIsMovedAside) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', 'b');",
@@ -636,7 +636,7 @@ TEST_F(DamagedDatabase, AnotherSchemaIsMovedAside) {
     ExpectMovedAsideAndFresh(bytes);
 }
 
-TEST_F(DamagedDatabase, ItsWalAndShmGoAlongAndTwoDamagesGetTwoNames) {
+TEST_F(PrefsDamagedDatabase, ItsWalAndShmGoAlongAndTwoDamagesGetTwoNames) {
     std::string bytes = Garbage(4096);
     WriteFile(path_, bytes);
     WriteFile(path_ + "-wal", "old wal");
@@ -673,7 +673,7 @@ TEST_F(DamagedDatabase, ItsWalAndShmGoAlongAndTwoDamagesGetTwoNames) {
     EXPECT_EQ(secondBytes, 1);
 }
 
-TEST_F(DamagedDatabase, AnEmptyFileIsAFreshDatabaseNotDamage) {
+TEST_F(PrefsDamagedDatabase, AnEmptyFileIsAFreshDatabaseNotDamage) {
     WriteFile(path_, "");
     LogCapture log;
     auto s = OpenPrefsDatabase(path_);
@@ -682,7 +682,7 @@ TEST_F(DamagedDatabase, AnEmptyFileIsAFreshDatabaseNotDamage) {
     EXPECT_TRUE(FilesStartingWith(dir_.path(), "prefs.db.damaged-").empty());
 }
 
-TEST_F(DamagedDatabase, NoUsableDirectoryFallsBackToMemory) {
+TEST_F(PrefsDamagedDatabase, NoUsableDirectoryFallsBackToMemory) {
     // A regular file where the directory should be: nothing can be created there (even as root).
     WriteFile(dir_.File("blocked"), "a file");
     std::string path = dir_.File("blocked/prefs.db");
@@ -697,7 +697,7 @@ TEST_F(DamagedDatabase, NoUsableDirectoryFallsBackToMemory) {
     EXPECT_EQ(ReadFile(dir_.File("blocked")), "a file");
 }
 
-TEST_F(DamagedDatabase, ADirectoryAtThePathIsLeftAloneAndMemoryUsed) {
+TEST_F(PrefsDamagedDatabase, ADirectoryAtThePathIsLeftAloneAndMemoryUsed) {
     fs::create_directory(path_);
     WriteFile(path_ + "/inside", "keep");
     LogCapture log;

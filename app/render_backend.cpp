@@ -1,0 +1,8 @@
+#include "app/backends.h"
+
+namespace app {
+
+bool InstallRender(const Options&) { return true; }
+void FinishRender(const Options&) {}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+// One frame of a world with many components, each with an Update and a waiting routine.
+// Also checks that a steady-state frame makes no heap allocation.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/world.h"
+#include "engine/util/log.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+class Ticker : public eng::Component {
+public:
+    int updates = 0;
+    int wakes = 0;
+    void Update() override { ++updates; }
+    eng::Routine Pulse() {
+        while (true) {
+            co_await eng::WaitSeconds(0.1);
+            ++wakes;
+        }
+    }
+};
+
+void BM_Frame(benchmark::State& state) {
+    const int count = int(state.range(0));
+    eng::World world;
+    for (int i = 0; i < count; ++i) {
+        auto* t = eng::GameObject::Create("T")->AddComponent<Ticker>();
+        t->StartRoutine(t->Pulse());
+    }
+    for (int i = 0; i < 20; ++i) world.Frame(1.0 / 90.0);
+
+    long before = allocations.load();
+    for (auto _ : state) world.Frame(1.0 / 90.0);
+    long made = allocations.load() - before;
+
+    // Printed with an SI prefix: "15n" is 15 ns per component per frame.
+    state.counters["s_per_component"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a steady-state frame allocated on the heap");
+}
+BENCHMARK(BM_Frame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
