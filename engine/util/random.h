@@ -1,6 +1,6 @@
 #pragma once
 // The one random source of the game. Our own generator (xoshiro128**), so a seed gives the same
-// sequence on every machine and library version.
+// sequence on every machine and library version. One shared state, drawn from the main thread only.
 #include "engine/math/math.h"
 
 #include <cstdint>
