@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "app/backends.h"
+#include "app/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 #include "scenes/register.h"
@@ -52,6 +54,7 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     cli.add_option("--data-dir", out.dataDir, "Where settings, logs and screenshots go");
     cli.add_option("--input", out.inputFile, "Scripted input file (see README)");
     cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame");
+    cli.add_option("--dump-state", out.dumpState, "Write the state as JSON when the run ends");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -64,7 +67,9 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
 
 int Run(const Options& options) {
     if (!PrepareDataDir(options.dataDir)) return 1;
+    eng::Application::SetPersistentDataPath(options.dataDir);
     eng::Prefs::Use(eng::OpenPrefsDatabase(options.dataDir + "/prefs.db"));
+    eng::ProtectedPrefs::UseKeyFile(options.dataDir + "/protected.key");
     eng::Random::InitState(options.seed);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -87,6 +92,7 @@ int Run(const Options& options) {
         last = now;
     }
     FinishRender(options);
+    if (!options.dumpState.empty()) WriteStateDump(options.dumpState);
     eng::Prefs::Save();
     eng::CloseLogFile();
     return 0;

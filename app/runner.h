@@ -12,6 +12,7 @@ struct Options {
     std::string dataDir;
     std::string inputFile;   // scripted input
     std::string screenshot;  // PNG of the last frame
+    std::string dumpState;   // JSON of the state when the run ends
 };
 
 // Parses the command line; returns false (with the message printed) when it cannot.

@@ -1,25 +1,66 @@
 #include "scenes/init.h"
 
+#include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
+#include "_Skripty/Frameworks/Dialog/DialogManager.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
+#include "_Skripty/Kvalita/KvalitaSystem.h"
+#include "_Skripty/Scena/NactiScenuInit.h"
+#include "_Skripty/System/PlatformyManager.h"
+#include "_Skripty/System/SystemManager.h"
+#include "_Skripty/VR/VR_System.h"
+#include "_Skripty/Zapamet/DefaultZapamet.h"
 #include "engine/core/world.h"
-#include "engine/util/log.h"
 
 namespace scenes {
 namespace {
 
-// Stands in for the start-up sequence until the system object exists.
-class HandOverToMenu : public eng::Component {
-public:
-    void Start() override {
-        eng::Log("Init: nacitam Menu");
-        eng::SceneManager::LoadScene("Menu");
-    }
-};
+using hra::KvalitaSystem;
+
+// First-run graphics steps by hardware: a faster device starts higher.
+std::vector<KvalitaSystem::DefaultniGrafika> Tabulka() {
+    using C = KvalitaSystem::PozadavkyCpu;
+    using J = KvalitaSystem::PozadavkyJadra;
+    using R = KvalitaSystem::PozadavkyRam;
+    return {
+        {"nejnizsi", false, C::MHZ_1000, J::_1, R::MB_900, 0},
+        {"nizka", false, C::MHZ_1400, J::_2, R::MB_900, 1},
+        {"stredni", false, C::MHZ_1400, J::_4, R::MB_1400, 2},
+        {"vyssi", false, C::MHZ_2000, J::_4, R::MB_2000, 3},
+        {"vysoka", false, C::MHZ_2000, J::_8, R::MB_2400, 4},
+        {"nejvyssi", false, C::MHZ_2400, J::_8, R::MB_2400, 5},
+    };
+}
+
+void AddSystem() {
+    eng::GameObject* system = eng::GameObject::Create("SYSTEM");
+    system->AddComponent<hra::SystemManager>();
+    system->AddComponent<hra::VR_System>();
+    system->AddComponent<hra::PlatformyManager>();
+    auto* kvalita = system->AddComponent<KvalitaSystem>();
+    kvalita->defaultniGrafika = Tabulka();
+    kvalita->maximum.oculusQuest = 6;
+    system->AddComponent<hra::NactiScenuInit>();
+
+    auto* seed = system->AddComponent<hra::DefaultZapamet>();
+    seed->popis = "Vychozi obtiznost: plna, aby se skore ukladalo";
+    hra::DefaultZapamet::PPNastaveni obtiznost;
+    obtiznost.klic = "Obtiznost";
+    obtiznost.typ = hra::DefaultZapamet::PPNastaveni::Typ::Float;
+    obtiznost.floatHodnota = 1;
+    seed->zapamet.push_back(obtiznost);
+}
 
 }  // namespace
 
 void BuildInit() {
-    eng::GameObject* system = eng::GameObject::Create("SYSTEM");
-    system->AddComponent<HandOverToMenu>();
+    AddSystem();
+    eng::GameObject::Create("DialogManager")->AddComponent<hra::DialogManager>();
+    auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
+    using J = eng::SystemLanguage;
+    jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};
+    eng::GameObject::Create("KonfigurujJoystickyNastaveni")->AddComponent<hra::KonfigurujJoystickyNastaveni>();
+    eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();
 }
 
 }  // namespace scenes

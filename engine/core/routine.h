@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -122,8 +123,11 @@ struct WaitRealSeconds : detail::Awaiter<WaitRealSeconds> {
 
 // Resumes (after Update) in the first frame in which the condition holds; goes on at
 // once when it already holds.
+// The condition must be trivially copyable (capture pointers, not strings): g++ 12 may move
+// an awaiter held in a coroutine frame bytewise.
 template <class F>
 struct WaitUntil {
+    static_assert(std::is_trivially_copyable_v<F>, "capture pointers or plain values in a wait condition");
     explicit WaitUntil(F f) : fn(std::move(f)) {}
     F fn;
     bool await_ready() const { return fn(); }
@@ -135,6 +139,7 @@ struct WaitUntil {
 };
 template <class F>
 struct WaitWhile {
+    static_assert(std::is_trivially_copyable_v<F>, "capture pointers or plain values in a wait condition");
     explicit WaitWhile(F f) : fn(std::move(f)) {}
     F fn;
     bool await_ready() const { return !fn(); }

@@ -18,6 +18,11 @@ World::World() : previous_(current) {
 
 World::~World() {
     scenes_.UnloadAll(*this);
+    for (SceneData* kept : {&scenes_.persistent(), &scenes_.assets()}) {
+        std::vector<GameObject*> roots = kept->roots;
+        for (GameObject* root : roots)
+            if (root->alive()) DestroyNow(*root);
+    }
     scheduler_.StopEverything();
     objects_.clear();
     services_.clear();

@@ -6,7 +6,11 @@ namespace eng {
 namespace {
 bool quit = false;
 bool focused = true;
+std::string dataPath;
 }  // namespace
+
+const std::string& Application::persistentDataPath() { return dataPath; }
+void Application::SetPersistentDataPath(std::string path) { dataPath = std::move(path); }
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }

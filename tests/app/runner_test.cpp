@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/store/prefs.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -22,15 +23,40 @@ int RunGame(const test::TempDir& dir, const std::string& args, std::string* outp
     return WEXITSTATUS(pclose(p));
 }
 
-TEST(RunnerGame, HeadlessRunLoadsInitThenMenuAndKeepsItsLog) {
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(RunnerGame, HeadlessRunKeepsItsLogAndDumpsItsState) {
     test::TempDir dir;
     std::string out;
-    ASSERT_EQ(RunGame(dir, "--frames 10 --seed 3", &out), 0) << out;
-    EXPECT_NE(out.find("Init: nacitam Menu"), std::string::npos) << out;
-    std::ifstream log(dir.File("litatko.log"));
-    std::string text((std::istreambuf_iterator<char>(log)), {});
-    EXPECT_NE(text.find("Init: nacitam Menu"), std::string::npos);
+    ASSERT_EQ(RunGame(dir, "--frames 10 --seed 3 --dump-state " + dir.File("state.json"), &out), 0) << out;
+    EXPECT_NE(ReadFile(dir.File("litatko.log")).find("VR System: Oculus Quest je vynuceno"), std::string::npos);
+    EXPECT_NE(ReadFile(dir.File("state.json")).find("\"frameCount\": 10"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.db")));
+}
+
+int CountLines(const std::string& path, const std::string& part) {
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos;
+    return n;
+}
+
+TEST(RunnerGame, StartUpEndsInMenuWithTheQuestModeAndOnePlatformEventPerRun) {
+    test::TempDir dir;
+    for (int run = 1; run <= 2; ++run) {
+        std::string out;
+        ASSERT_EQ(RunGame(dir, "--frames 300 --dump-state " + dir.File("state.json"), &out), 0) << out;
+        EXPECT_NE(ReadFile(dir.File("state.json")).find("\"activeScene\": \"Menu\""), std::string::npos) << out;
+        EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), "\"Platforma\""), 1) << "run " << run;
+        EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), "VR Oculus Quest"), 1) << "run " << run;
+        EXPECT_EQ(CountLines(dir.File("litatko.log"), "VR System: Oculus Quest je vynuceno"), run);
+    }
+    auto store = eng::OpenPrefsDatabase(dir.File("prefs.db"));
+    EXPECT_EQ(store->GetInt("VRSystem", 0), 35);
+    EXPECT_EQ(store->GetInt("prvniSpusteni_grafika", 0), 1);
 }
 
 TEST(RunnerGame, DamagedSettingsDatabaseIsMovedAsideAndTheGameStarts) {

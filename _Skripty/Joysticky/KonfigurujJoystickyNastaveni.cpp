@@ -1,0 +1,23 @@
+#include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
+
+#include "_Skripty/System/PlatformyManager.h"
+
+namespace hra {
+
+void KonfigurujJoystickyNastaveni::Awake() {
+    instance = this;
+    eng::DontDestroyOnLoad(&gameObject());
+}
+
+void KonfigurujJoystickyNastaveni::NastavPodlePlatformy() {
+    StopAllRoutines();
+    if (PlatformyManager::MamVR()) {
+        typOvladani = TypOvladani::Tlacitkove;
+        return;
+    }
+    if (PlatformyManager::MamDesktop()) typOvladani = defaultniOvladani.desktop;
+    else if (PlatformyManager::MamTV()) typOvladani = defaultniOvladani.TV;
+    else typOvladani = defaultniOvladani.ostatni;
+}
+
+}  // namespace hra

@@ -1,0 +1,32 @@
+#pragma once
+// The persistent holder of the control scheme (touch or buttons) and the gamepad flag.
+#include "engine/core/world.h"
+
+namespace hra {
+
+class KonfigurujJoystickyNastaveni : public eng::Component {
+public:
+    enum class TypOvladani { Nezjisteno = 0, Dotykove = 1, Tlacitkove = 2 };
+    struct DefaultniOvladaniNastaveni {
+        TypOvladani desktop = TypOvladani::Tlacitkove;
+        TypOvladani TV = TypOvladani::Tlacitkove;
+        TypOvladani ostatni = TypOvladani::Dotykove;
+    };
+
+    DefaultniOvladaniNastaveni defaultniOvladani;
+    bool hlaskaNalezeniJoysticku = false;
+    TypOvladani typOvladani = TypOvladani::Nezjisteno;
+    bool pouzivamGamepad = false;
+
+    static inline KonfigurujJoystickyNastaveni* instance = nullptr;
+
+    // Chooses the scheme for the platform.
+    void NastavPodlePlatformy();
+
+    void Awake() override;
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace hra

@@ -1,0 +1,80 @@
+#pragma once
+// The persistent graphics quality holder: the stored step, the first-run choice from the
+// hardware, the safe-quality test and the benchmark decision.
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace hra {
+
+class KvalitaSystem : public eng::Component {
+public:
+    enum class PozadavkyCpu { MHZ_1000 = 0, MHZ_1400 = 1, MHZ_2000 = 2, MHZ_2400 = 3 };
+    enum class PozadavkyJadra { _1 = 0, _2 = 1, _4 = 2, _8 = 3 };
+    enum class PozadavkyRam { MB_900 = 0, MB_1400 = 1, MB_2000 = 2, MB_2400 = 3 };
+
+    struct RozsahKvality {
+        int desktop = 0, shield = 0, androidTV = 0, appleTV = 0, oculusGO = 0, oculusRift = 0, oculusQuest = 0,
+            picoVR = 0, daydreamVR = 0, noloSonicVR = 0, pimaxVR = 0;
+    };
+    struct BezpeznaKvalita {
+        bool aktivni = false;
+        int pocetNezdaru = 1;
+    };
+    struct Benchmark {
+        bool aktivni = false;
+        bool VR = false;
+        std::string scena = "Benchmark";
+    };
+    struct DefaultniGrafika {
+        std::string popis;
+        bool nedetekuj = false;
+        PozadavkyCpu pozadavkyCPU = PozadavkyCpu::MHZ_1000;
+        PozadavkyJadra pozadavkyCPUJadra = PozadavkyJadra::_1;
+        PozadavkyRam pozadavkyRAM = PozadavkyRam::MB_900;
+        int mobilniGrafika = 0;
+    };
+
+    RozsahKvality minimum;
+    RozsahKvality maximum;
+    bool ozmoQualitySettings = true;
+    BezpeznaKvalita bezpecnaKvalita;
+    Benchmark benchmark;
+    std::vector<DefaultniGrafika> defaultniGrafika;
+    std::vector<DefaultniGrafika> defaultniGrafikaApple;
+    std::vector<DefaultniGrafika> defaultniGrafikaDesktop;
+
+    static inline bool _ozmoQualitySettings = false;
+    static inline bool _init = false;
+    static inline KvalitaSystem* instance = nullptr;
+
+    int StupenGrafiky() const { return grafika_; }
+    void SetStupenGrafiky(int stupen);
+    int PocetStupnuGrafiky() const { return pocetStupnuGrafiky_; }
+    void SetPocetStupnuGrafiky(int pocet) { pocetStupnuGrafiky_ = pocet; }
+
+    void Init();
+    bool TestProvadeniBenchmarku();
+    void ProvedBenchmark();
+    static void BezpecnaKvalitaProsla();
+
+    // The first-run table index for a device (exposed for tests).
+    static int VyberRadek(const std::vector<DefaultniGrafika>& tabulka, int mhz, int jadra, int ram);
+
+    void Awake() override;
+
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+private:
+    void TestBezpecneKvality();
+    void PrvniSpusteni();
+    int OmezRozsahem(int index) const;
+
+    int pocetStupnuGrafiky_ = 5;
+    int grafika_ = 0;
+};
+
+}  // namespace hra
