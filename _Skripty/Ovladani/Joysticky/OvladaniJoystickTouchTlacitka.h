@@ -1,0 +1,32 @@
+#pragma once
+// Four on-screen direction buttons as a steering source.
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "engine/core/world.h"
+
+namespace hra {
+
+class OvladaniJoystickTouchTlacitka : public eng::Component {
+public:
+    struct TlacitkaNastaveni {
+        eng::Ref<eng::GameObject> doleva, doprava, nahoru, dolu;
+    };
+
+    LerpNastaveni lerp;
+    TlacitkaNastaveni tlacitka;
+    eng::Vector2 vysledekJoysticku{0, 0};
+    bool deaktivaceVolana = false;
+    eng::Vector2 cil{0, 0};
+
+    void DolevaAktivace() { cil = {-1, vysledekJoysticku.y}; }
+    void DopravaAktivace() { cil = {1, vysledekJoysticku.y}; }
+    void NahoruAktivace() { cil = {vysledekJoysticku.x, 1}; }
+    void DoluAktivace() { cil = {vysledekJoysticku.x, -1}; }
+    void DolevaDeaktivace() { cil = {0, vysledekJoysticku.y}; }
+    void DopravaDeaktivace() { cil = {0, vysledekJoysticku.y}; }
+    void NahoruDeaktivace() { cil = {vysledekJoysticku.x, 0}; }
+    void DoluDeaktivace() { cil = {vysledekJoysticku.x, 0}; }
+
+    void Update() override;
+};
+
+}  // namespace hra

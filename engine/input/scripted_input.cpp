@@ -1,0 +1,138 @@
+#include "engine/input/scripted_input.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/util/log.h"
+
+namespace eng {
+namespace {
+
+// The world's clock adds frame times up; an event due at 0.5 s must not slip a frame for
+// rounding.
+constexpr double kTimeTolerance = 1e-6;
+
+struct ClickResolverHolder : Service {
+    ClickResolver resolve;
+};
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+}  // namespace
+
+bool ScriptedInput::InstallFile(const std::string& path, std::string& error, const ScriptedInputOptions& options) {
+    std::string text;
+    return ReadFile(path, text, error) && Install(text, error, options);
+}
+
+bool ScriptedInput::Install(std::string_view script, std::string& error, const ScriptedInputOptions& options) {
+    std::vector<ScriptEvent> events;
+    if (!ParseInputScript(script, events, error)) return false;
+    InputSystem& input = InputSystem::Install();
+    input.AddSource(std::make_unique<ScriptedInput>(input, std::move(events), options));
+    return true;
+}
+
+void ScriptedInput::SetClickResolver(ClickResolver resolver) {
+    World::Current().Get<ClickResolverHolder>().resolve = std::move(resolver);
+}
+
+void ScriptedInput::SetAcceleration(Vector3 acceleration) {
+    Accelerometer& a = World::Current().Get<InputSystem>().accelerometer();
+    a.SetPresent(true);
+    a.Feed(acceleration);
+}
+
+void ScriptedInput::SetAttitude(Quaternion attitude) {
+    AttitudeSensor& a = World::Current().Get<InputSystem>().attitude();
+    a.SetPresent(true);
+    a.Feed(attitude);
+}
+
+ScriptedInput::ScriptedInput(InputSystem& input, std::vector<ScriptEvent> events, ScriptedInputOptions options)
+    : input_(input), events_(std::move(events)), options_(std::move(options)) {
+    input_.keyboard().SetPresent(true);
+    input_.mouse().SetPresent(true);
+    input_.touchscreen().SetPresent(true);
+}
+
+ScriptedInput::~ScriptedInput() {
+    if (pad_) input_.RemoveGamepad(pad_);
+}
+
+void ScriptedInput::Feed() {
+    // A click holds the button for the one frame it was applied in.
+    if (clickHeld_) input_.mouse().Set(MouseButton::Left, false);
+    clickHeld_ = false;
+    const double now = input_.world().time().realtime + kTimeTolerance;
+    while (next_ < events_.size() && events_[next_].time <= now) Apply(events_[next_++]);
+}
+
+Vector2 ScriptedInput::ToScreen(Vector2 windowPixels) { return {windowPixels.x, float(Screen::height()) - windowPixels.y}; }
+
+void ScriptedInput::Apply(const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    switch (e.kind) {
+        case Kind::KeyDown: input_.keyboard().Set(e.key, true); break;
+        case Kind::KeyUp: input_.keyboard().Set(e.key, false); break;
+        case Kind::MouseMove: input_.mouse().MoveTo(ToScreen(e.point)); break;
+        case Kind::MouseDown: input_.mouse().Set(e.mouseButton, true); break;
+        case Kind::MouseUp: input_.mouse().Set(e.mouseButton, false); break;
+        case Kind::TouchDown: input_.touchscreen().Begin(e.finger, ToScreen(e.point)); break;
+        case Kind::TouchMove: input_.touchscreen().Move(e.finger, ToScreen(e.point)); break;
+        case Kind::TouchUp: input_.touchscreen().End(e.finger, ToScreen(e.point)); break;
+        case Kind::Click: Click(e); break;
+        case Kind::Screenshot: Screenshot(e); break;
+        default: ApplyPad(e); break;
+    }
+}
+
+void ScriptedInput::ApplyPad(const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    if (e.kind == Kind::PadConnect) {
+        pad_ = &input_.AddGamepad("Scripted gamepad");
+        return;
+    }
+    if (!pad_) return;  // the parser refuses pad events before the connect
+    if (e.kind == Kind::PadAxis)
+        pad_->SetAxis(e.axis, e.value);
+    else
+        pad_->Set(e.padButton, e.kind == Kind::PadDown);
+}
+
+void ScriptedInput::Click(const ScriptEvent& e) {
+    const auto* holder = input_.world().Find<ClickResolverHolder>();
+    Vector2 centre(0.f);
+    if (!holder || !holder->resolve) {
+        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, e.text);
+        return;
+    }
+    if (!holder->resolve(e.text, centre)) {
+        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, e.text);
+        return;
+    }
+    input_.mouse().MoveTo(centre);
+    input_.mouse().Set(MouseButton::Left, true);
+    clickHeld_ = true;
+}
+
+void ScriptedInput::Screenshot(const ScriptEvent& e) const {
+    std::filesystem::path path(e.text);
+    if (path.is_relative() && !options_.screenshotDir.empty()) path = std::filesystem::path(options_.screenshotDir) / path;
+    RequestScreenshot(path.string());
+}
+
+}  // namespace eng
