@@ -23,6 +23,10 @@ public:
     // Chooses the scheme for the platform.
     void NastavPodlePlatformy();
 
+    static bool MamTlacitkoveOvladani() { return instance && instance->typOvladani == TypOvladani::Tlacitkove; }
+    // A gamepad is in use in VR with the classic gamepad kind.
+    static bool PouzivamGamepadVRKlasicky();
+
     void Awake() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
