@@ -12,15 +12,15 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+    OnLocalPositionSet();
 }
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
-}
+void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -32,7 +32,7 @@ void Transform::Translate(Vector3 d, Space space) {
 
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Euler(euler);
-    if (space == Space::Self) localRotation_ = localRotation_ * q;
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
     else SetRotation(q * rotation());
 }
 
@@ -85,15 +85,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(p);
     SetRotation(r);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
-    localScale_ = Vector3(ps.x ? s.x / ps.x : s.x, ps.y ? s.y / ps.y : s.y, ps.z ? s.z / ps.z : s.z);
+    SetLocalScale(Vector3(ps.x ? s.x / ps.x : s.x, ps.y ? s.y / ps.y : s.y, ps.z ? s.z / ps.z : s.z));
 }
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
-    if (!parent) return;
-    auto& c = parent->children_;
-    index = std::clamp(index, 0, int(c.size()));
-    c.insert(c.begin() + index, this);
+    Touch();
+    if (parent) {
+        auto& c = parent->children_;
+        index = std::clamp(index, 0, int(c.size()));
+        c.insert(c.begin() + index, this);
+    }
+    OnParentChanged();
 }
 
 void Transform::Detach() {
@@ -101,6 +104,8 @@ void Transform::Detach() {
     auto& c = parent_->children_;
     c.erase(std::find(c.begin(), c.end(), this));
     parent_ = nullptr;
+    Touch();
+    OnParentChanged();
 }
 
 Transform& Transform::root() {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent chain. World values are derived from the chain
 // on every read, so a moved parent moves its children at once.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,28 @@ public:
         : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+        OnLocalPositionSet();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Euler(e)); }
+
+    // Rises whenever the local values or the parent change, drawn from one counter shared by
+    // every transform: the highest stamp along a parent chain tells whether the world pose
+    // moved since it was last read, without deriving the pose.
+    std::uint64_t changeStamp() const { return changeStamp_; }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -73,17 +89,28 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+protected:
+    // Let a derived transform keep values it derives from the local position and the parent
+    // in step (a RectTransform's anchored position).
+    virtual void OnLocalPositionSet() {}
+    virtual void OnParentChanged() {}
+
+    Vector3 localPosition_{0, 0, 0};
+
 private:
     friend class GameObject;
     friend class World;
     void Attach(Transform* parent, int index);
     void Detach();
+    void Touch() { changeStamp_ = ++lastStamp_; }
 
-    Vector3 localPosition_{0, 0, 0};
+    static inline std::uint64_t lastStamp_ = 0;
+
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeStamp_ = ++lastStamp_;
 };
 
 }  // namespace eng

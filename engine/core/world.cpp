@@ -54,17 +54,23 @@ void World::Frame(double realSeconds) {
 }
 
 int World::AddHook(HookPhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{nextHookId_, phase, std::move(fn)}));
     return nextHookId_++;
 }
 
 void World::RemoveHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    for (auto& h : hooks_)
+        if (h && h->id == id) h->id = 0;
+    if (runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
 }
 
 void World::RunHooks(HookPhase phase) {
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) hooks_[i].fn();
+    ++runningHooks_;
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        Hook* h = hooks_[i].get();
+        if (h->id != 0 && h->phase == phase) h->fn();
+    }
+    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
 }
 
 void World::FixedSteps() {

@@ -127,7 +127,9 @@ private:
     bool phasesDirty_ = false;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<Hook> hooks_;
+    // Owned one by one: a hook may add or remove hooks while it runs.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    int runningHooks_ = 0;
     int nextHookId_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     World* previous_ = nullptr;

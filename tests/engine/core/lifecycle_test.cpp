@@ -174,3 +174,25 @@ TEST_F(Lifecycle, RefReadsNullAfterDestroyAndTracksCopiesSeparately) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldHooks, AHookMayAddAndRemoveHooksWhileItRuns) {
+    test::TestWorld tw;
+    eng::World& w = tw.world();
+    std::vector<std::string> ran;
+    int second = 0;
+    int first = w.AddHook(eng::HookPhase::Poll, [&] {
+        ran.push_back("first");
+        if (second == 0) {
+            for (int i = 0; i < 64; ++i) w.AddHook(eng::HookPhase::Render, [] {});  // forces the list to grow
+            second = w.AddHook(eng::HookPhase::Poll, [&] { ran.push_back("second"); });
+        }
+    });
+    tw.Step();
+    w.RemoveHook(first);
+    tw.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+}  // namespace
