@@ -1,7 +1,6 @@
 #include "scenes/init.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
-#include "_Skripty/Frameworks/Dialog/DialogManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
@@ -11,6 +10,7 @@
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/Zapamet/DefaultZapamet.h"
 #include "engine/core/world.h"
+#include "scenes/init_dialogs.h"
 
 namespace scenes {
 namespace {
@@ -55,7 +55,7 @@ void AddSystem() {
 
 void BuildInit() {
     AddSystem();
-    eng::GameObject::Create("DialogManager")->AddComponent<hra::DialogManager>();
+    BuildDialogManager();
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
     using J = eng::SystemLanguage;
     jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};

@@ -1,7 +1,7 @@
 #include "scenes/register.h"
 
 #include "scenes/init.h"
-#include "scenes/menu.h"
+#include "scenes/menu/menu.h"
 
 namespace scenes {
 

@@ -4,6 +4,14 @@
 
 namespace hra {
 
+void PollObjekt::Awake() {
+    if (komponenty.rigidbody && !isKinematicPuvodni_) isKinematicPuvodni_ = komponenty.rigidbody->isKinematic();
+}
+
+void PollObjekt::NastavKinematic(bool vPollu) {
+    if (komponenty.rigidbody && isKinematicPuvodni_ && !*isKinematicPuvodni_) komponenty.rigidbody->SetIsKinematic(vPollu);
+}
+
 void PollObjekt::Start() { casExistence_ = eng::Time::time(); }
 
 void PollObjekt::SetVPollu(bool vPollu) {
@@ -12,6 +20,7 @@ void PollObjekt::SetVPollu(bool vPollu) {
     if (!vPollu) {
         casExistence_ = eng::Time::time();
         if (schovej) gameObject().SetActive(true);
+        NastavKinematic(false);
         metody.zPollu.Invoke();
         if (metodaZPollu) metodaZPollu();
     } else {
@@ -20,6 +29,7 @@ void PollObjekt::SetVPollu(bool vPollu) {
             const auto& p = pool->vPollu.pozice;
             transform().SetPosition(p.aditivni ? transform().position() + p.pozice : p.pozice);
         }
+        NastavKinematic(true);
         metody.doPollu.Invoke();
     }
     vPollu_ = vPollu;

@@ -2,8 +2,10 @@
 // The pool state every pooled object carries, and the callbacks game code installs:
 // the re-use reset (run after each lending) and the return test.
 #include <functional>
+#include <optional>
 
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace hra {
 
@@ -21,6 +23,7 @@ public:
     struct Komponenty {
         eng::Ref<eng::Transform> transform;
         eng::Ref<eng::GameObject> gameobject;
+        eng::Ref<eng::Rigidbody> rigidbody;
     };
 
     Metody metody;
@@ -38,10 +41,15 @@ public:
     // Back to its own pool.
     void DoPollu();
 
+    void Awake() override;
     void Start() override;
 
 private:
+    // A body that was not kinematic when made sleeps as kinematic while in the pool.
+    void NastavKinematic(bool vPollu);
+
     bool vPollu_ = false;
+    std::optional<bool> isKinematicPuvodni_;
     float casExistence_ = 0;
     eng::Ref<PollManager> pollManager_;
 };

@@ -1,12 +1,21 @@
 #include "engine/render/screenshot.h"
 
+#include "engine/core/world.h"
+#include "engine/render/render_server.h"
 #include "engine/util/log.h"
 
 namespace eng {
 
 bool RequestScreenshot(const std::string& path) {
-    LogWarningf("Screenshot \"{}\" not written: no renderer captures frames", path);
-    return false;
+    if (path.empty()) {
+        LogWarning("Screenshot not written: no file name given");
+        return false;
+    }
+    if (!World::Exists()) {
+        LogWarningf("Screenshot \"{}\" not written: no world is running", path);
+        return false;
+    }
+    return RenderServer::Get().backend().RequestScreenshot(path);
 }
 
 }  // namespace eng

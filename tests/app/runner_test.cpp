@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "engine/store/prefs.h"
 #include "tests/support/test_world.h"
@@ -57,6 +58,30 @@ TEST(RunnerGame, StartUpEndsInMenuWithTheQuestModeAndOnePlatformEventPerRun) {
     auto store = eng::OpenPrefsDatabase(dir.File("prefs.db"));
     EXPECT_EQ(store->GetInt("VRSystem", 0), 35);
     EXPECT_EQ(store->GetInt("prvniSpusteni_grafika", 0), 1);
+}
+
+// Panels switch by button presses and by the back key, and a dialog shows and closes.
+TEST(RunnerGame, MenuPanelsSwitchByButtonsAndBackAndADialogComesAndGoes) {
+    test::TempDir dir;
+    {
+        std::ofstream script(dir.File("menu.txt"));
+        script << "0.5 click Arcade\n"
+                  "1.0 key down Escape\n1.05 key up Escape\n"
+                  "1.5 click Missions\n";
+    }
+    for (auto [frames, panel, dialogs] : {std::tuple{80, "Garaz", 0}, std::tuple{120, "Mise nebo Arkady", 0},
+                                          std::tuple{200, "Mise", 1}, std::tuple{900, "Mise", 0}}) {
+        std::string out;
+        std::string args = "--frames " + std::to_string(frames) + " --input " + dir.File("menu.txt") +
+                           " --dump-state " + dir.File("state.json");
+        ASSERT_EQ(RunGame(dir, args, &out), 0) << out;
+        std::string state = ReadFile(dir.File("state.json"));
+        EXPECT_NE(state.find("\"panel\": \"" + std::string(panel) + "\""), std::string::npos) << frames << state;
+        EXPECT_NE(state.find("\"dialogs\": " + std::to_string(dialogs)), std::string::npos) << frames << state;
+        if (frames == 200) {
+            EXPECT_NE(out.find("MISSIONS ARE ON THEIR WAY"), std::string::npos);
+        }
+    }
 }
 
 TEST(RunnerGame, DamagedSettingsDatabaseIsMovedAsideAndTheGameStarts) {

@@ -183,3 +183,31 @@ TEST_F(Pools, RegistryListsEveryObjectAndIsPrunedOnSceneLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PoolsKinematic, StateIsRestoredOnlyForBodiesThatWereDynamic) {
+    test::TestWorld tw;
+    auto makeTemplate = [](const char* name, bool kinematic) {
+        eng::GameObject* t = eng::GameObject::CreateAsset(name);
+        auto* body = t->AddComponent<eng::Rigidbody>();
+        body->SetIsKinematic(kinematic);
+        auto* po = t->AddComponent<PollObjekt>();
+        po->komponenty.rigidbody = body;
+        return t;
+    };
+    for (bool kinematic : {false, true}) {
+        eng::GameObject* go = eng::GameObject::Create("Pool");
+        auto* pool = go->AddComponent<PollManager>();
+        pool->instance.objekty = {makeTemplate("Enemy", kinematic)};
+        auto* po = pool->InstantiatePoll({0, 0, 0}, {1, 0, 0, 0})->GetComponent<PollObjekt>();
+        eng::Rigidbody* body = po->GetComponent<eng::Rigidbody>();
+        ASSERT_EQ(po->komponenty.rigidbody.get(), body) << "the copy points at its own body";
+        pool->DoPollu(po);
+        EXPECT_TRUE(body->isKinematic()) << kinematic;
+        pool->InstantiatePoll({0, 0, 0}, {1, 0, 0, 0});
+        EXPECT_EQ(body->isKinematic(), kinematic);
+    }
+}
+
+}  // namespace

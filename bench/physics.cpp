@@ -1,0 +1,192 @@
+// The physics layer in a full corridor: 3,000 static boxes in segments, line casts through it,
+// and whole steps with moving kinematic bodies and bouncing dynamic ones. Also checks that a
+// steady-state step makes no heap allocation, counting Bullet's own allocator too.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <bullet/LinearMath/btAlignedAllocator.h>
+
+#include "engine/physics/physics.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+
+namespace {
+std::atomic<long> allocations{0};
+
+void* CountedBulletAlloc(std::size_t n) {
+    ++allocations;
+    return std::malloc(n);
+}
+void BulletFree(void* p) { std::free(p); }
+}  // namespace
+
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kRows = 250;
+constexpr float kBlock = 2;
+constexpr float kLength = kRows * kBlock;
+
+// Twelve blocks around each row: floor and ceiling of four, walls of two; 25 rows a segment,
+// built one after another with a step between, as the game spawns them.
+std::vector<eng::Transform*> BuildCorridor(eng::World& world) {
+    std::vector<eng::Transform*> segments;
+    const eng::Vector2 ring[] = {{-3, -1}, {-1, -1}, {1, -1}, {3, -1}, {-3, 9}, {-1, 9},
+                                 {1, 9},   {3, 9},   {-5, 2}, {-5, 6}, {5, 2},  {5, 6}};
+    eng::Transform* segment = nullptr;
+    for (int row = 0; row < kRows; ++row) {
+        if (row % 25 == 0) {
+            world.Frame(0.02);
+            segments.push_back(segment = &eng::GameObject::Create("Segment")->transform());
+        }
+        for (eng::Vector2 at : ring) {
+            eng::GameObject* block = eng::GameObject::Create("Block", segment);
+            block->transform().SetPosition({at.x, at.y, float(row) * kBlock});
+            block->AddComponent<eng::BoxCollider>()->SetSize(eng::Vector3(kBlock));
+        }
+    }
+    return segments;
+}
+
+eng::Vector3 Inside() {
+    return {eng::Random::Range(-3.5f, 3.5f), eng::Random::Range(0.5f, 7.5f), eng::Random::Range(0.f, kLength)};
+}
+
+eng::Vector3 AnyDirection() {
+    auto r = [] { return eng::Random::Range(-1.f, 1.f); };
+    return eng::Normalized(eng::Vector3(r(), r(), r()));
+}
+
+// Sways across the corridor, moved through its transform every fixed step.
+class Sway : public eng::Component {
+public:
+    float phase = 0;
+    eng::Vector3 home{0.f};
+    void FixedUpdate() override {
+        phase += eng::Time::fixedDeltaTime();
+        transform().SetPosition(home + eng::Vector3(std::sin(phase) * 2, 0, 0));
+    }
+};
+
+// Throws its ball up again whenever it has come to rest on the floor.
+class Bounce : public eng::Component {
+public:
+    eng::Rigidbody* body = nullptr;
+    void FixedUpdate() override {
+        if (transform().position().y < 1 && std::fabs(body->velocity().y) < 0.5f)
+            body->AddForce({eng::Random::Range(-1.f, 1.f), 6, 0}, eng::ForceMode::VelocityChange);
+    }
+};
+
+void AddMovers() {
+    for (int i = 0; i < 200; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("Enemy");
+        auto* sway = go->AddComponent<Sway>();
+        sway->home = {0, eng::Random::Range(3.f, 6.f), eng::Random::Range(0.f, kLength)};
+        sway->phase = eng::Random::Range(0.f, 6.f);
+        go->transform().SetPosition(sway->home);
+        go->AddComponent<eng::BoxCollider>();
+        go->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    }
+    for (int i = 0; i < 50; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("Debris");
+        go->transform().SetPosition({eng::Random::Range(-3.f, 3.f), 2, eng::Random::Range(0.f, kLength)});
+        go->AddComponent<eng::SphereCollider>()->SetRadius(0.3f);
+        go->AddComponent<Bounce>()->body = go->AddComponent<eng::Rigidbody>();
+    }
+}
+
+void BM_Linecast(benchmark::State& state) {
+    eng::World world;
+    eng::Random::InitState(7);
+    BuildCorridor(world);
+    std::vector<eng::Vector3> starts, ends;
+    for (int i = 0; i < 10000; ++i) {
+        starts.push_back(Inside());
+        ends.push_back(starts.back() + AnyDirection() * 15.f);
+    }
+    for (int i = 0; i < 10; ++i) world.Frame(0.02);
+    int hits = 0;
+    for (auto _ : state) {
+        eng::RaycastHit hit;
+        for (int i = 0; i < 10000; ++i) hits += eng::Physics::Linecast(starts[i], ends[i], hit);
+    }
+    benchmark::DoNotOptimize(hits);
+    // Printed with an SI prefix: "500n" is 500 ns per cast.
+    state.counters["s_per_cast"] =
+        benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["hit_share"] = double(hits) / (10000.0 * double(state.iterations()));
+}
+BENCHMARK(BM_Linecast)->Unit(benchmark::kMillisecond);
+
+void BM_Step(benchmark::State& state) {
+    eng::World world;
+    eng::Random::InitState(7);
+    BuildCorridor(world);
+    AddMovers();
+    // One frame per fixed step; long enough for the pair lists and pools to reach their size.
+    for (int i = 0; i < 500; ++i) world.Frame(0.02);
+
+    long before = allocations.load();
+    for (auto _ : state) world.Frame(0.02);
+    long made = allocations.load() - before;
+
+    state.counters["allocations_per_step"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a steady-state step allocated on the heap");
+}
+BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
+
+// The origin shift: every segment moves back at once, then the world steps on while the
+// broadphase settles. Reports the step taking the shift and each of the three after it.
+void BM_WorldShift(benchmark::State& state) {
+    eng::World world;
+    eng::Random::InitState(7);
+    std::vector<eng::Transform*> segments = BuildCorridor(world);
+    AddMovers();
+    for (int i = 0; i < 200; ++i) world.Frame(0.02);
+    float shift = -1000;
+    double spent[4] = {};
+    for (auto _ : state) {
+        for (eng::Transform* segment : segments) segment->Translate({0, 0, shift}, eng::Space::World);
+        shift = -shift;
+        for (double& s : spent) {
+            auto start = std::chrono::steady_clock::now();
+            world.Frame(0.02);
+            s += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    for (int i = 0; i < 4; ++i) state.counters["us_step_" + std::to_string(i)] = spent[i] / double(state.iterations());
+}
+BENCHMARK(BM_WorldShift)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
+    eng::SetConsoleLog(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+// Lending and returning pooled objects from a warm pool.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "_Skripty/Poll/PollManager.h"
+#include "engine/core/world.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// The replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+void BM_LendAndReturn(benchmark::State& state) {
+    const int count = int(state.range(0));
+    eng::World world;
+    eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
+    eng::GameObject* shot = eng::GameObject::CreateAsset("Strela");
+    shot->AddComponent<hra::PollObjekt>();
+    eng::GameObject* go = eng::GameObject::Create("Pool");
+    go->SetActive(false);
+    auto* pool = go->AddComponent<hra::PollManager>();
+    pool->instance.objekty = {shot};
+    pool->vPollu.schovej = true;
+    pool->instance.zasobnik = {true, count};
+    go->SetActive(true);
+    std::vector<hra::PollObjekt*> lent(count);
+    auto frame = [&] {
+        for (int i = 0; i < count; ++i)
+            lent[i] = pool->InstantiatePoll({0, 0, float(i)}, {1, 0, 0, 0})->GetComponent<hra::PollObjekt>();
+        for (int i = 0; i < count; ++i) pool->DoPollu(lent[i]);
+        world.Frame(1.0 / 90.0);
+    };
+    frame();  // warm
+
+    long before = allocations.load();
+    for (auto _ : state) frame();
+    long made = allocations.load() - before;
+    state.counters["s_per_lend_and_return"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a warm pool allocated on the heap");
+}
+BENCHMARK(BM_LendAndReturn)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#include "engine/physics/filter.h"
+
+#include "engine/physics/simulation.h"
+
+namespace eng::detail {
+namespace {
+
+bool InRange(int layer) { return layer >= 0 && layer < 32; }
+
+bool IsDynamic(const Rigidbody* b) { return b && !b->isKinematic(); }
+
+}  // namespace
+
+bool LayerMatrix::Collide(int a, int b) const {
+    if (!InRange(a) || !InRange(b)) return true;
+    return !(ignored_[a] & (1u << b));
+}
+
+void LayerMatrix::Set(int a, int b, bool ignore) {
+    if (ignore) {
+        ignored_[a] |= 1u << b;
+        ignored_[b] |= 1u << a;
+    } else {
+        ignored_[a] &= ~(1u << b);
+        ignored_[b] &= ~(1u << a);
+    }
+}
+
+PairKind Classify(const Side& a, const Side& b, const LayerMatrix& layers) {
+    if (a.layer >= 0 && b.layer >= 0 && !layers.Collide(a.layer, b.layer)) return PairKind::None;
+    if (a.body && a.body == b.body) return PairKind::None;
+    if (a.trigger || b.trigger) return a.body || b.body ? PairKind::Trigger : PairKind::None;
+    return IsDynamic(a.body) || IsDynamic(b.body) ? PairKind::Collision : PairKind::None;
+}
+
+PairKind FilteringDispatcher::Kind(const btCollisionObject* a, const btCollisionObject* b) const {
+    Side sa, sb;
+    if (!sim_.SideOf(*a, sa) || !sim_.SideOf(*b, sb)) return PairKind::None;
+    return Classify(sa, sb, sim_.layers());
+}
+
+bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    return btCollisionDispatcher::needsCollision(a, b) && Kind(a, b) != PairKind::None;
+}
+
+bool FilteringDispatcher::needsResponse(const btCollisionObject* a, const btCollisionObject* b) {
+    return btCollisionDispatcher::needsResponse(a, b) && Kind(a, b) == PairKind::Collision;
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask)) return false;
+    if (!(b->m_collisionFilterGroup & a->m_collisionFilterMask)) return false;
+    Rigidbody* ba = sim_.BodyOwning(*static_cast<const btCollisionObject*>(a->m_clientObject));
+    Rigidbody* bb = sim_.BodyOwning(*static_cast<const btCollisionObject*>(b->m_clientObject));
+    return !ba || ba != bb;
+}
+
+bool CompoundChildFilter(const btCollisionShape* a, const btCollisionShape* b) {
+    auto* ca = static_cast<const Collider*>(a->getUserPointer());
+    auto* cb = static_cast<const Collider*>(b->getUserPointer());
+    if (!ca || !cb) return true;
+    const Simulation* sim = Simulation::StateOf(*ca).sim;
+    return sim->layers().Collide(ca->gameObject().layer(), cb->gameObject().layer());
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,130 @@
+// Ray casts straight on Bullet's broadphase, so each candidate is tested once and cheaply: a
+// box by Bullet's exact ray-box test in the box's frame, anything else by Bullet's convex caster.
+#include <vector>
+
+#include "engine/core/gameobject.h"
+#include "engine/physics/simulation.h"
+
+namespace eng::detail {
+namespace {
+
+bool InMask(int layer, int mask) {
+    if (layer < 0 || layer >= kLayerCount) return mask == kAllLayers;
+    return (unsigned(mask) >> layer) & 1u;
+}
+
+class RayQuery : public btBroadphaseRayCallback {
+public:
+    RayQuery(const Simulation& sim, const btVector3& from, const btVector3& to, int mask, std::vector<RaycastHit>* all)
+        : sim_(sim), from_(from), to_(to), mask_(mask), all_(all) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Side side;
+        if (!sim_.SideOf(o, side) || (side.collider && !Accepts(*side.collider))) return true;
+        // Nothing in this box can beat the nearest hit so far.
+        btScalar entry = nearestFraction_;
+        btVector3 ignored;
+        if (!btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, entry, ignored)) return true;
+        Collider* single = side.collider ? sim_.ColliderOf(&o, -1) : nullptr;
+        if (single && Simulation::StateOf(*single).shape->getShapeType() == BOX_SHAPE_PROXYTYPE) TestBox(*single);
+        else TestWithBullet(o);
+        return true;
+    }
+
+    bool Accepts(const Collider& c) const {
+        return InMask(c.gameObject().layer(), mask_) && (sim_.queriesHitTriggers || !c.isTrigger());
+    }
+
+    // A hit of c at this fraction of the segment; the collider it starts in never counts.
+    void Consider(Collider& c, btScalar fraction, const btVector3& normal) {
+        if (fraction >= nearestFraction_) return;
+        if (Contains(*Simulation::StateOf(c).shape, sim_.ShapePose(c).invXform(from_))) return;
+        Rigidbody* body = Simulation::StateOf(c).body;
+        btVector3 segment = to_ - from_;
+        RaycastHit hit{&c, FromBt(from_ + segment * fraction), FromBt(normal.normalized()),
+                       float(segment.length() * fraction), body ? &body->transform() : &c.transform()};
+        if (all_) {
+            all_->push_back(hit);
+            return;
+        }
+        nearest_ = hit;
+        nearestFraction_ = fraction;
+        found_ = true;
+    }
+
+    bool found() const { return found_; }
+    const RaycastHit& nearest() const { return nearest_; }
+    btScalar nearestFraction() const { return nearestFraction_; }
+    const Simulation& sim() const { return sim_; }
+
+private:
+    void TestBox(Collider& c) {
+        btTransform pose = sim_.ShapePose(c);
+        btVector3 half = static_cast<const btBoxShape&>(*Simulation::StateOf(c).shape).getHalfExtentsWithMargin();
+        btScalar fraction = nearestFraction_;
+        btVector3 normal;
+        if (!btRayAabb(pose.invXform(from_), pose.invXform(to_), -half, half, fraction, normal)) return;
+        // A zero normal means the segment starts inside; Bullet's normal points into the box.
+        if (!normal.isZero()) Consider(c, fraction, pose.getBasis() * -normal);
+    }
+
+    void TestWithBullet(const btCollisionObject& o);
+
+    const Simulation& sim_;
+    btVector3 from_, to_;
+    int mask_;
+    std::vector<RaycastHit>* all_;
+    RaycastHit nearest_;
+    btScalar nearestFraction_ = 1;
+    bool found_ = false;
+};
+
+// Hands Bullet's per-shape results (compound children included) back to the query.
+class ShapeResults : public btCollisionWorld::RayResultCallback {
+public:
+    explicit ShapeResults(RayQuery& query) : query_(query) {
+        m_closestHitFraction = query.nearestFraction();
+        // The exact caster; unlike the default it reports shapes from inside, which Consider drops.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = query_.sim().ColliderOf(r.m_collisionObject, child);
+        if (!c || !query_.Accepts(*c)) return m_closestHitFraction;
+        const btMatrix3x3& basis = r.m_collisionObject->getWorldTransform().getBasis();
+        btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
+        query_.Consider(*c, r.m_hitFraction, normal);
+        m_closestHitFraction = query_.nearestFraction();
+        return m_closestHitFraction;
+    }
+
+private:
+    RayQuery& query_;
+};
+
+void RayQuery::TestWithBullet(const btCollisionObject& o) {
+    ShapeResults results(*this);
+    btTransform from(btQuaternion::getIdentity(), from_), to(btQuaternion::getIdentity(), to_);
+    btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(&o), o.getCollisionShape(),
+                                    o.getWorldTransform(), results);
+}
+
+}  // namespace
+
+bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* nearest, std::vector<RaycastHit>* all) {
+    RayQuery query(sim, ToBt(from), ToBt(to), mask, all);
+    sim.world().getBroadphase()->rayTest(ToBt(from), ToBt(to), query);
+    if (nearest && query.found()) *nearest = query.nearest();
+    return query.found();
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,201 @@
+#pragma once
+// The Bullet world behind PhysicsWorld and the bookkeeping between it and the components.
+//
+// Colliders and bodies queue when enabled and join Bullet at the next flush (a step or a cast),
+// so a builder may place them after adding them, and a body knows all its colliders at once.
+// A static collider owns a static Bullet object; a solid collider under a body is part of the
+// body's shape (the shape itself when it is the only one, a compound otherwise); a trigger under
+// a body owns a ghost object the body carries along.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/bullet.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/filter.h"
+#include "engine/physics/physics.h"
+
+namespace eng::detail {
+
+enum class Attachment { None, Pending, Static, Ghost, Part };
+
+// What a Bullet object's user index says its user pointer is.
+enum Owner : int { kColliderOwner = 1, kBodyOwner = 2 };
+
+struct ColliderState {
+    Simulation* sim = nullptr;
+    std::unique_ptr<btConvexInternalShape> shape;
+    // Static object or ghost; idle while the collider is a part of a body's shape.
+    std::unique_ptr<btCollisionObject> object;
+    Attachment attachment = Attachment::None;
+    Rigidbody* body = nullptr;
+    int slot = -1;
+    // The shape's pose in its owner's frame: the object's for a static collider, the body
+    // object's for a part or ghost.
+    btTransform local = btTransform::getIdentity();
+    // Highest change stamp along the transform chain at the last read (up to the body for
+    // parts and ghosts) and, for static colliders, a hash of the chain to notice a new parent.
+    std::uint64_t stamp = 0;
+    std::uintptr_t chain = 0;
+    Vector3 scaling{1.f};
+    int pairs = 0;
+};
+
+struct BodyState {
+    Simulation* sim = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    // The Bullet body's frame in its object's frame: the pose of its only part, else identity.
+    btTransform frame = btTransform::getIdentity();
+    std::vector<Collider*> parts;
+    std::vector<Collider*> ghosts;
+    bool pending = false;
+    bool inWorld = false;
+    bool shapeDirty = false;
+    bool awake = true;
+    int slot = -1;
+    std::uint64_t stamp = 0;
+    // The object's pose when the step began, for continuous sweeps.
+    btTransform before = btTransform::getIdentity();
+    std::optional<btTransform> target;
+    Vector3 impactVelocity{0.f};
+};
+
+struct WorldFrame {
+    btTransform pose;
+    Vector3 scale;
+};
+
+struct Chain {
+    std::uint64_t stamp = 0;
+    std::uintptr_t hash = 0;
+    // The walk met the transform it was to stop at (always, when given none).
+    bool reached = false;
+};
+
+class Simulation {
+public:
+    Simulation();
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    static ColliderState& StateOf(const Collider& c) { return *c.state_; }
+    static BodyState& StateOf(const Rigidbody& b) { return *b.state_; }
+
+    void Enable(Collider& c);
+    void Disable(Collider& c);
+    void Reshape(Collider& c);
+    void Reattach(Collider& c);
+    void Enable(Rigidbody& rb);
+    void Disable(Rigidbody& rb);
+    void Reconfigure(Rigidbody& rb);
+    void Teleport(Rigidbody& rb, const btTransform& objectPose);
+
+    void Flush();
+    // Before a cast: flushes, and rebuilds the broadphase trees after a batch of new statics.
+    void PrepareQueries();
+    // New static colliders since the trees were last rebuilt that call for a rebuild; a few
+    // never do.
+    static constexpr int kRebalanceAfter = 64;
+    void Step(float dt);
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 g);
+    LayerMatrix& layers() { return layers_; }
+    const LayerMatrix& layers() const { return layers_; }
+    bool queriesHitTriggers = true;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    // The collider a Bullet object (and compound child, or -1) stands for, if any.
+    Collider* ColliderOf(const btCollisionObject* o, int child) const;
+    // False for a body without solid colliders: it has nothing to touch with.
+    bool SideOf(const btCollisionObject& o, Side& out) const;
+    Side SideOf(const Collider& c) const;
+    Rigidbody* BodyOwning(const btCollisionObject& o) const;
+    // Where the collider's shape is in the world now.
+    btTransform ShapePose(const Collider& c) const;
+    btTransform ObjectPose(const Rigidbody& rb) const;
+
+private:
+    // Registration.
+    void Queue(Collider& c);
+    void Attach(Collider& c);
+    void Detach(Collider& c);
+    void AttachStatic(Collider& c, ColliderState& s, const btTransform& objectPose);
+    void AttachGhost(Collider& c, ColliderState& s, Rigidbody& rb);
+    void AddBody(Rigidbody& rb);
+    void Claim(Rigidbody& rb);
+    Rigidbody* ResolveBody(const Collider& c) const;
+    void EnsureShape(Collider& c, ColliderState& s);
+    void RebuildShape(Rigidbody& rb);
+    void Configure(Rigidbody& rb);
+    void UpdateMass(Rigidbody& rb);
+    void UpdateDamping(Rigidbody& rb, float dt);
+    void Wake(Collider& c);
+    std::uint32_t NextScramble();
+    void NoteStaticAdded();
+    void Rebalance();
+
+    // Poses in and out.
+    void SyncStatics();
+    void SyncBodies();
+    void SyncBody(Rigidbody& rb, BodyState& b);
+    void FollowTransform(Rigidbody& rb, BodyState& b);
+    void SyncAttached(Rigidbody& rb, BodyState& b, bool followed);
+    void ApplyMove(Rigidbody& rb, BodyState& b);
+    void WriteBack();
+    void PlaceStatic(Collider& c, ColliderState& s, const Chain& chain);
+    void PlaceGhosts(BodyState& b, const btTransform& objectPose);
+    // Reads the collider's scale and its pose relative to its owner (none: its own object);
+    // returns its object's frame in the world.
+    WorldFrame ReadLocal(Collider& c, ColliderState& s, const Transform* owner);
+
+    // Contacts.
+    void GatherManifolds();
+    void Sweep();
+    void SweepCollider(Collider& c, const btTransform& from, const btTransform& to);
+
+    Vector3 gravity_{0.f, -9.81f, 0.f};
+    LayerMatrix layers_;
+    float dampingStep_ = 0;
+    std::uint32_t scramble_ = 2463534242u;
+    int staticsAdded_ = 0;
+    int quietSteps_ = 0;
+
+    // Declared first so it outlives the Bullet world that calls it.
+    PairFilter pairFilter_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<FilteringDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<Collider*> pendingColliders_;
+    std::vector<Rigidbody*> pendingBodies_;
+    std::vector<Collider*> statics_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> scratch_;
+    std::vector<Collider*> moved_;
+    ContactTracker contacts_;
+};
+
+inline bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool Finite(Quaternion q) { return Finite(Vector3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
+// Highest stamp and a hash of the chain from t up to (not including) stop.
+Chain Walk(const Transform& t, const Transform* stop);
+// Pose and lossy scale in one walk up the chain, the way Transform derives them.
+WorldFrame ReadWorld(const Transform& t);
+inline btTransform WorldPose(const Transform& t) { return ReadWorld(t).pose; }
+// Keeps a box's rounded margin inside small boxes.
+void FitMargin(btConvexInternalShape& shape);
+// Radius of the largest sphere about the shape's centre that fits inside it.
+float InnerRadius(const btConvexInternalShape& shape);
+bool Contains(const btConvexInternalShape& shape, const btVector3& local);
+// The nearest hit along the segment into `nearest`, or every hit appended to `all`.
+bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* nearest, std::vector<RaycastHit>* all);
+
+}  // namespace eng::detail

@@ -1,0 +1,300 @@
+// One fixed step: poses from the transforms into Bullet, the simulation, poses back, and the
+// contacts of the step handed to the tracker.
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/gameobject.h"
+#include "engine/physics/simulation.h"
+
+namespace eng::detail {
+namespace {
+
+constexpr float kBoxMargin = 0.04f;
+
+// Every object a continuous collider passed on its way through the step.
+class SweepCallback : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const Simulation& sim, ContactTracker& contacts, Collider& self)
+        : sim_(sim), contacts_(contacts), self_(self), body_(Simulation::StateOf(self).body) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ConvexResultCallback::needsCollision(proxy)) return false;
+        return sim_.BodyOwning(*static_cast<const btCollisionObject*>(proxy->m_clientObject)) != body_;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* other = sim_.ColliderOf(r.m_hitCollisionObject, child);
+        if (!other) return 1;
+        PairKind kind = Classify(sim_.SideOf(self_), sim_.SideOf(*other), sim_.layers());
+        if (kind == PairKind::None) return 1;
+        btVector3 normal = normalInWorldSpace
+                               ? r.m_hitNormalLocal
+                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        ContactPoint point{FromBt(r.m_hitPointLocal), FromBt(normal), 0.f};
+        contacts_.Add(&self_, other, kind, &point, kind == PairKind::Collision ? 1 : 0);
+        // Keep the sweep going: everything along the way counts, not only the nearest.
+        return 1;
+    }
+
+private:
+    const Simulation& sim_;
+    ContactTracker& contacts_;
+    Collider& self_;
+    const Rigidbody* body_;
+};
+
+}  // namespace
+
+Chain Walk(const Transform& t, const Transform* stop) {
+    Chain chain;
+    for (const Transform* p = &t; p; p = p->parent()) {
+        if (p == stop) {
+            chain.reached = true;
+            return chain;
+        }
+        chain.stamp = std::max(chain.stamp, p->changeStamp());
+        chain.hash = chain.hash * 31 + reinterpret_cast<std::uintptr_t>(p);
+    }
+    chain.reached = stop == nullptr;
+    return chain;
+}
+
+WorldFrame ReadWorld(const Transform& t) {
+    Vector3 position = t.localPosition();
+    Quaternion rotation = t.localRotation();
+    Vector3 scale = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        position = p->localRotation() * (p->localScale() * position) + p->localPosition();
+        rotation = p->localRotation() * rotation;
+        scale = p->localScale() * scale;
+    }
+    return {Pose(position, rotation), scale};
+}
+
+void FitMargin(btConvexInternalShape& shape) {
+    if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) return;
+    btVector3 half = static_cast<btBoxShape&>(shape).getHalfExtentsWithMargin();
+    shape.setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x(), half.y(), half.z()})));
+}
+
+float InnerRadius(const btConvexInternalShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            return std::min({half.x(), half.y(), half.z()});
+        }
+        case SPHERE_SHAPE_PROXYTYPE: return static_cast<const btSphereShape&>(shape).getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE: return static_cast<const btCapsuleShape&>(shape).getRadius();
+        default: return 0;
+    }
+}
+
+bool Contains(const btConvexInternalShape& shape, const btVector3& p) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            return btFabs(p.x()) <= half.x() && btFabs(p.y()) <= half.y() && btFabs(p.z()) <= half.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+            return p.length2() <= r * r;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 onAxis(0, 0, 0);
+            int axis = capsule.getUpAxis();
+            onAxis[axis] = btClamped(p[axis], -capsule.getHalfHeight(), capsule.getHalfHeight());
+            return (p - onAxis).length2() <= capsule.getRadius() * capsule.getRadius();
+        }
+        default: return false;
+    }
+}
+
+void Simulation::Step(float dt) {
+    Flush();
+    SyncStatics();
+    SyncBodies();
+    Flush();
+    if (dt != dampingStep_) {
+        dampingStep_ = dt;
+        for (Rigidbody* rb : bodies_) UpdateDamping(*rb, dt);
+    }
+    // No substeps and no accumulator: one Bullet step per fixed step of the world.
+    world_->stepSimulation(dt, 0, dt);
+    // Two steps after the last change, Bullet has moved the static leaves into their own tree.
+    if (staticsAdded_ >= kRebalanceAfter && ++quietSteps_ > 2) Rebalance();
+    WriteBack();
+    contacts_.Begin();
+    GatherManifolds();
+    Sweep();
+    contacts_.Finish();
+    contacts_.Dispatch();
+}
+
+// ---- poses in ----
+
+void Simulation::SyncStatics() {
+    moved_.clear();
+    for (Collider* c : statics_) {
+        ColliderState& s = StateOf(*c);
+        Chain chain = Walk(c->transform(), nullptr);
+        if (chain.stamp == s.stamp) continue;
+        if (chain.hash != s.chain) moved_.push_back(c);
+        else PlaceStatic(*c, s, chain);
+    }
+    // A new parent may be a body: those colliders find their owner again.
+    for (Collider* c : moved_) Reattach(*c);
+}
+
+void Simulation::PlaceStatic(Collider& c, ColliderState& s, const Chain& chain) {
+    WorldFrame own = ReadLocal(c, s, nullptr);
+    s.object->setWorldTransform(own.pose * s.local);
+    world_->updateSingleAabb(s.object.get());
+    s.stamp = chain.stamp;
+    contacts_.Partners(c, [this](Collider& other) { Wake(other); });
+}
+
+void Simulation::SyncBodies() {
+    moved_.clear();
+    for (Rigidbody* rb : bodies_) SyncBody(*rb, StateOf(*rb));
+    for (Collider* c : moved_) Reattach(*c);
+}
+
+void Simulation::SyncBody(Rigidbody& rb, BodyState& b) {
+    Chain chain = Walk(rb.transform(), nullptr);
+    bool followed = chain.stamp != b.stamp;
+    if (followed) FollowTransform(rb, b);
+    SyncAttached(rb, b, followed);
+    if (b.shapeDirty) RebuildShape(rb);
+    b.before = ObjectPose(rb);
+    b.impactVelocity = FromBt(b.body->getLinearVelocity());
+    ApplyMove(rb, b);
+}
+
+// Someone moved the object (or a parent): the body jumps there, keeping its velocity.
+void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
+    btTransform pose = WorldPose(rb.transform()) * b.frame;
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    if (!rb.isKinematic_) b.body->activate(true);
+    world_->updateSingleAabb(b.body.get());
+    b.stamp = Walk(rb.transform(), nullptr).stamp;
+}
+
+// Colliders on child objects may move or scale within the body, and any may leave it.
+void Simulation::SyncAttached(Rigidbody& rb, BodyState& b, bool followed) {
+    bool ghostsMoved = followed;
+    for (auto* list : {&b.parts, &b.ghosts}) {
+        for (Collider* c : *list) {
+            ColliderState& s = StateOf(*c);
+            Chain chain = Walk(c->transform(), &rb.transform());
+            if (!chain.reached) {
+                moved_.push_back(c);
+                continue;
+            }
+            bool posed = chain.stamp != s.stamp;
+            bool scaled = (followed || posed) && c->ShapeScaling(c->transform().lossyScale()) != s.scaling;
+            if (!posed && !scaled) continue;
+            ReadLocal(*c, s, &rb.transform());
+            s.stamp = chain.stamp;
+            if (s.attachment == Attachment::Part) b.shapeDirty = true;
+            else ghostsMoved = true;
+        }
+    }
+    if (ghostsMoved) PlaceGhosts(b, ObjectPose(rb));
+}
+
+void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
+    if (!rb.movePosition_ && !rb.moveRotation_) return;
+    btTransform now = ObjectPose(rb);
+    btTransform target(rb.moveRotation_ ? ToBt(*rb.moveRotation_) : now.getRotation(),
+                       rb.movePosition_ ? ToBt(*rb.movePosition_) : now.getOrigin());
+    rb.movePosition_.reset();
+    rb.moveRotation_.reset();
+    b.target = target;
+    // Kinematic: only the world transform moves, so Bullet derives the velocity of the move.
+    b.body->setWorldTransform(target * b.frame);
+    if (!rb.isKinematic_) {
+        b.body->setInterpolationWorldTransform(target * b.frame);
+        b.body->activate(true);
+        b.before = target;
+    }
+    PlaceGhosts(b, target);
+}
+
+void Simulation::PlaceGhosts(BodyState& b, const btTransform& objectPose) {
+    for (Collider* c : b.ghosts) {
+        ColliderState& s = StateOf(*c);
+        s.object->setWorldTransform(objectPose * s.local);
+        world_->updateSingleAabb(s.object.get());
+    }
+}
+
+// ---- poses out ----
+
+void Simulation::WriteBack() {
+    for (Rigidbody* rb : bodies_) {
+        BodyState& b = StateOf(*rb);
+        btTransform pose = ObjectPose(*rb);
+        if (rb->isKinematic_) {
+            b.impactVelocity = FromBt(b.body->getLinearVelocity());
+            if (!b.target) continue;
+        } else {
+            // One more write after falling asleep, for the last bit of motion.
+            bool awake = b.body->isActive();
+            if (!awake && !b.awake) continue;
+            b.awake = awake;
+            PlaceGhosts(b, pose);
+        }
+        b.target.reset();
+        rb->transform().SetPositionAndRotation(PositionOf(pose), RotationOf(pose));
+        b.stamp = Walk(rb->transform(), nullptr).stamp;
+    }
+}
+
+// ---- contacts ----
+
+void Simulation::GatherManifolds() {
+    for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher_->getManifoldByIndexInternal(i);
+        int n = std::min(m.getNumContacts(), 4);
+        if (n == 0) continue;
+        Collider* a = ColliderOf(m.getBody0(), m.getContactPoint(0).m_index0);
+        Collider* b = ColliderOf(m.getBody1(), m.getContactPoint(0).m_index1);
+        if (!a || !b) continue;
+        PairKind kind = Classify(SideOf(*a), SideOf(*b), layers_);
+        if (kind == PairKind::None) continue;
+        ContactPoint points[4];
+        float nearest = std::numeric_limits<float>::max();
+        for (int k = 0; k < n; ++k) {
+            const btManifoldPoint& p = m.getContactPoint(k);
+            nearest = std::min(nearest, p.getDistance());
+            points[k] = {FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f), FromBt(p.m_normalWorldOnB),
+                         p.getDistance()};
+        }
+        // Bullet keeps points a hair apart too; a trigger counts only real overlap.
+        if (kind == PairKind::Trigger && nearest > 0) continue;
+        contacts_.Add(a, b, kind, points, kind == PairKind::Collision ? n : 0);
+    }
+}
+
+void Simulation::Sweep() {
+    for (Rigidbody* rb : bodies_) {
+        if (rb->detection_ == CollisionDetectionMode::Discrete) continue;
+        BodyState& b = StateOf(*rb);
+        btTransform after = ObjectPose(*rb);
+        btScalar travelled = (after.getOrigin() - b.before.getOrigin()).length();
+        for (auto* list : {&b.parts, &b.ghosts})
+            for (Collider* c : *list)
+                if (travelled > InnerRadius(*StateOf(*c).shape)) SweepCollider(*c, b.before, after);
+    }
+}
+
+void Simulation::SweepCollider(Collider& c, const btTransform& from, const btTransform& to) {
+    ColliderState& s = StateOf(c);
+    SweepCallback callback(*this, contacts_, c);
+    world_->convexSweepTest(s.shape.get(), from * s.local, to * s.local, callback);
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,117 @@
+#pragma once
+// The render server: a service of the World (one per world, made on first use) that keeps the
+// enabled cameras, lights and renderers in flat lists (added on OnEnable, swap-removed on
+// OnDisable) and draws them in the world's render hook phase through its backend.
+//
+// The backend is headless until the app installs the GL one (UseBackend). Both get the same
+// frame plan, so the headless backend keeps exactly the state a window run has (lists,
+// visible counts, camera maths) and only draws nothing.
+//
+// Other modules draw through quad batches (see quad_batch.h): an overlay drawer fills the
+// overlay batch once per frame; a world drawer fills each camera's world batch.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/frame_plan.h"
+
+namespace eng {
+
+class Renderer;
+class MeshRenderer;
+class Light;
+class FrameBuilder;
+
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual std::string deviceName() const = 0;
+    virtual std::string deviceVersion() const = 0;
+    virtual bool headless() const = 0;
+    virtual void DrawFrame(const FramePlan& frame) = 0;
+    // Writes the next drawn frame as PNG; false (with a warning) when the backend cannot.
+    virtual bool RequestScreenshot(const std::string& path) = 0;
+    // Writes the last drawn frame as PNG now; false (with a warning) when there is none.
+    virtual bool WriteLastFrame(const std::string& path) = 0;
+    // Blocks until the device has finished every frame handed to it (for timing).
+    virtual void WaitIdle() {}
+};
+
+// Draws nothing; keeps no frames.
+class HeadlessBackend : public RenderBackend {
+public:
+    std::string deviceName() const override { return "Headless"; }
+    std::string deviceVersion() const override { return "Headless"; }
+    bool headless() const override { return true; }
+    void DrawFrame(const FramePlan&) override {}
+    bool RequestScreenshot(const std::string& path) override;
+    bool WriteLastFrame(const std::string& path) override;
+};
+
+class RenderServer : public Service {
+public:
+    using OverlayDrawer = std::function<void(QuadBatch&)>;
+    using WorldDrawer = std::function<void(const CameraView&, QuadBatch&)>;
+
+    RenderServer();
+    ~RenderServer() override;
+
+    // The current world's server.
+    static RenderServer& Get();
+
+    // Null goes back to the headless backend.
+    void UseBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *backend_; }
+
+    FogAndAmbient& settings() { return settings_; }
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<Renderer*>& quadRenderers() const { return quadRenderers_; }
+
+    // Ids for RemoveDrawer. Drawers run in the order they were added, inside the frame's
+    // drawing: they add quads and must not enable, disable or destroy renderers.
+    int AddOverlayDrawer(OverlayDrawer fn);
+    int AddWorldDrawer(WorldDrawer fn);
+    void RemoveDrawer(int id);
+
+    // Builds the frame plan and hands it to the backend; the world's render hook calls it.
+    void Render();
+    const FramePlan& lastFrame() const { return frame_; }
+    const RenderStats& stats() const { return stats_; }
+
+    void Add(Camera& c);
+    void Remove(Camera& c);
+    void Add(Light& l);
+    void Remove(Light& l);
+    void Add(Renderer& r);
+    void Remove(Renderer& r);
+
+private:
+    struct Drawer {
+        int id;
+        OverlayDrawer overlay;
+        WorldDrawer world;
+    };
+    void BuildFrame();
+    void SortCamerasByDepth();
+
+    std::unique_ptr<RenderBackend> backend_;
+    FogAndAmbient settings_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<Renderer*> quadRenderers_;
+    std::vector<Camera*> drawOrder_;
+    std::vector<Drawer> drawers_;
+    int nextDrawerId_ = 1;
+    int hookId_ = 0;
+    std::unique_ptr<FrameBuilder> builder_;
+    FramePlan frame_;
+    RenderStats stats_;
+};
+
+}  // namespace eng

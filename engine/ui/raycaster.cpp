@@ -1,0 +1,134 @@
+#include "engine/ui/raycaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng::ui {
+namespace {
+
+constexpr float kOverlayRayStart = -100000.f;
+
+// A canvas to test, with what orders it among the others.
+struct CanvasCast {
+    Canvas* canvas;
+    Ray ray;
+    bool overlay;
+    float distance;
+    int index;
+};
+
+float CanvasDistance(Canvas& canvas, const Ray& ray) {
+    RectTransform* root = canvas.rectTransform();
+    Matrix4 fromWorld = root->worldToLocalMatrix();
+    float t;
+    if (!MeetPlane(Vector3(fromWorld * Vector4(ray.origin, 1)), Vector3(fromWorld * Vector4(ray.direction, 0)), t))
+        return std::numeric_limits<float>::infinity();
+    return t;
+}
+
+// Front first: overlay canvases, higher sorting order, nearer, later enabled.
+bool CastsBefore(const CanvasCast& a, const CanvasCast& b) {
+    if (a.overlay != b.overlay) return a.overlay;
+    if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() > b.canvas->sortingOrder();
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.index > b.index;
+}
+
+void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResult>& out) {
+    RectTransform* root = cast.canvas->rectTransform();
+    Matrix4 toWorld = root->localToWorldMatrix();
+    Matrix4 fromWorld = glm::inverse(toWorld);
+    Vector3 origin(fromWorld * Vector4(cast.ray.origin, 1));
+    Vector3 direction(fromWorld * Vector4(cast.ray.direction, 0));
+    std::size_t first = out.size();
+    int depth = 0;
+    WalkCanvas(*root, [&](RectTransform& rt, const ClipRect& clip) {
+        Graphic* g = rt.graphic();
+        if (!g || !g->enabled()) return;
+        int drawIndex = depth++;
+        if (!g->raycastTarget()) return;
+        const Matrix4& fromCanvas = FromCanvas(rt);
+        Vector3 o(fromCanvas * Vector4(origin, 1)), d(fromCanvas * Vector4(direction, 0));
+        float t;
+        if (!MeetPlane(o, d, t)) return;
+        Vector2 local = Vector2(o) + Vector2(d) * t;
+        if (!rt.rect().Contains(local)) return;
+        Vector3 inCanvas(rt.placement().toCanvas * Vector4(local, 0, 1));
+        if (!clip.Contains(Vector2(inCanvas))) return;
+        RaycastResult r;
+        r.gameObject = &rt.gameObject();
+        r.canvas = cast.canvas;
+        r.worldPosition = cast.ray.GetPoint(t);
+        r.distance = cast.overlay ? 0.f : t;
+        r.worldNormal = -Normalized(rt.forward());
+        r.screenPosition = screen;
+        r.sortingOrder = cast.canvas->sortingOrder();
+        r.depth = drawIndex;
+        r.overlay = cast.overlay;
+        out.push_back(r);
+    });
+    std::sort(out.begin() + std::ptrdiff_t(first), out.end(),
+              [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+}
+
+template <class MakeRay>
+void Raycast(Vector2 screen, std::vector<RaycastResult>& out, MakeRay&& makeRay) {
+    out.clear();
+    UiSystem* ui = UiSystem::Find();
+    if (!ui) return;
+    // Kept between calls: casting allocates nothing once warm.
+    static thread_local std::vector<CanvasCast> casts;
+    casts.clear();
+    const std::vector<Canvas*>& roots = ui->rootCanvases();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        Canvas* c = roots[i];
+        if (!c->rectTransform()) continue;
+        c->FitToScreen();
+        CanvasCast cast{c, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i)};
+        if (!makeRay(*c, cast.ray)) continue;
+        cast.distance = cast.overlay ? 0.f : CanvasDistance(*c, cast.ray);
+        casts.push_back(cast);
+    }
+    std::sort(casts.begin(), casts.end(), CastsBefore);
+    for (const CanvasCast& cast : casts) CastCanvas(cast, screen, out);
+}
+
+}  // namespace
+
+bool MeetPlane(Vector3 origin, Vector3 direction, float& t) {
+    if (std::fabs(direction.z) < 1e-9f) return false;
+    t = -origin.z / direction.z;
+    return t >= 0;
+}
+
+bool ScreenRay(const Canvas& canvas, Vector2 screen, Ray& out) {
+    if (canvas.renderMode() == RenderMode::ScreenSpaceOverlay) {
+        out = {Vector3(screen, kOverlayRayStart), kForward};
+        return true;
+    }
+    Camera* camera = canvas.eventCamera();
+    if (!camera) return false;
+    out = camera->ScreenPointToRay(screen);
+    return true;
+}
+
+void RaycastScreen(Vector2 screen, std::vector<RaycastResult>& out) {
+    Raycast(screen, out, [screen](const Canvas& c, Ray& ray) { return ScreenRay(c, screen, ray); });
+}
+
+void RaycastWorld(const Ray& worldRay, std::vector<RaycastResult>& out) {
+    Raycast(Vector2(0), out, [&worldRay](const Canvas& c, Ray& ray) {
+        if (c.renderMode() == RenderMode::ScreenSpaceOverlay) return false;
+        ray = worldRay;
+        return true;
+    });
+}
+
+}  // namespace eng::ui

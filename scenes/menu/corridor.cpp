@@ -1,0 +1,7 @@
+#include "scenes/menu/corridor.h"
+
+namespace scenes {
+
+void BuildCorridor() {}
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#include "scenes/menu/flight.h"
+
+namespace scenes {
+
+void BuildFlight(hra::PanelManager*) {}
+
+}  // namespace scenes

@@ -1,0 +1,142 @@
+#include "scenes/menu/panels.h"
+
+#include "_Skripty/Frameworks/Dialog/DialogZprava.h"
+#include "_Skripty/Panely/PanelManager.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace scenes {
+namespace {
+
+using eng::DefaultControls;
+using hra::PanelManager;
+using Pauza = PanelManager::Panely::Pauza;
+
+constexpr eng::Color kPozadi{0.05f, 0.08f, 0.16f, 0.85f};
+constexpr eng::Color kTitulek{1.0f, 0.85f, 0.25f, 1};
+
+struct Stavitel {
+    PanelManager* pm;
+    eng::Transform* canvas;
+
+    eng::GameObject* Panel(const char* jmeno, const char* titulek, Pauza pauza = Pauza::Vypnuto) {
+        eng::Image* image = DefaultControls::CreatePanel(canvas, jmeno);
+        image->SetColor(kPozadi);
+        eng::Text* t = DefaultControls::CreateText(&image->transform(), titulek, "Title", {900, 90});
+        t->SetFontSize(64);
+        t->SetColor(kTitulek);
+        t->SetAlignment(eng::TextAnchor::MiddleCenter);
+        auto& rt = static_cast<eng::RectTransform&>(t->transform());
+        rt.SetAnchorMin({0.5f, 1});
+        rt.SetAnchorMax({0.5f, 1});
+        rt.SetAnchoredPosition({0, -80});
+        PanelManager::Panely zaznam;
+        zaznam.panel = &image->gameObject();
+        zaznam.pauza = pauza;
+        pm->panely.push_back(zaznam);
+        return &image->gameObject();
+    }
+
+    // A button in a column of the panel; `cil` is the panel it switches to ("" = none yet).
+    eng::Button* Tlacitko(eng::GameObject* panel, const char* jmeno, int radek, const char* cil = "") {
+        eng::Button* b = DefaultControls::CreateButton(&panel->transform(), jmeno, jmeno);
+        auto& rt = static_cast<eng::RectTransform&>(b->transform());
+        rt.SetSizeDelta({360, 70});
+        rt.SetAnchoredPosition({0, 120.f - 95.f * radek});
+        if (*cil) {
+            std::string kam = cil;
+            b->onClick.AddSceneListener(pm, [kam](PanelManager& m) { m.ZobrazPanel(kam); });
+        }
+        Zaznam(panel).GUIVyber.vyber = radek == 0 ? &b->gameObject() : Zaznam(panel).GUIVyber.vyber.get();
+        return b;
+    }
+
+    void Zpet(eng::GameObject* panel, eng::Button* tlacitko) { Zaznam(panel).escapeButton = tlacitko; }
+
+    PanelManager::Panely& Zaznam(eng::GameObject* panel) {
+        for (auto& p : pm->panely)
+            if (p.panel.get() == panel) return p;
+        return pm->panely.back();
+    }
+
+    void ScoreText(eng::GameObject* panel, const char* jmeno, float y) {
+        eng::Text* t = DefaultControls::CreateText(&panel->transform(), "0", jmeno, {600, 80});
+        t->SetFontSize(56);
+        t->SetAlignment(eng::TextAnchor::MiddleCenter);
+        static_cast<eng::RectTransform&>(t->transform()).SetAnchoredPosition({0, y});
+    }
+};
+
+void BuildPanels(Stavitel& s) {
+    using namespace panel;
+    eng::GameObject* menu = s.Panel(kMenu, "LITATKO", Pauza::Deaktivace);
+    s.Tlacitko(menu, "Arcade", 0, kGaraz);
+    s.Tlacitko(menu, "Missions", 1, kMise);
+    s.Tlacitko(menu, "Events", 2, kEventy);
+
+    eng::GameObject* garaz = s.Panel(kGaraz, "GARAGE");
+    s.Tlacitko(garaz, "Play", 0);
+    s.Tlacitko(garaz, "Left", 1);
+    s.Tlacitko(garaz, "Right", 2);
+    s.Zpet(garaz, s.Tlacitko(garaz, "Back", 3, kMenu));
+
+    eng::GameObject* mise = s.Panel(kMise, "MISSIONS");
+    s.Zpet(mise, s.Tlacitko(mise, "Back", 3, kMenu));
+    // Until the mission list fills this panel, it says so when it opens.
+    auto* zprava = mise->AddComponent<hra::DialogZprava>();
+    zprava->text = "MISSIONS ARE ON THEIR WAY";
+    s.Zaznam(mise).metody.AddSceneListener(zprava, &hra::DialogZprava::Proved);
+
+    eng::GameObject* eventy = s.Panel(kEventy, "EVENTS");
+    s.Tlacitko(eventy, "Play", 0);
+    s.Zpet(eventy, s.Tlacitko(eventy, "Back", 3, kMenu));
+
+    eng::GameObject* ingame = s.Panel(kIngame, "", Pauza::Deaktivace);
+    ingame->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
+    s.ScoreText(ingame, "Skore", 280);
+    eng::Button* pauza = s.Tlacitko(ingame, "Pause", 0, kPauza);
+    auto& prt = static_cast<eng::RectTransform&>(pauza->transform());
+    prt.SetAnchorMin({1, 1});
+    prt.SetAnchorMax({1, 1});
+    prt.SetSizeDelta({200, 60});
+    prt.SetAnchoredPosition({-120, -50});
+    s.Zpet(ingame, pauza);
+
+    eng::GameObject* pauzaPanel = s.Panel(kPauza, "PAUSE", Pauza::Aktivace);
+    s.Zpet(pauzaPanel, s.Tlacitko(pauzaPanel, "Resume", 0, kIngame));
+    s.Tlacitko(pauzaPanel, "Menu", 1);
+
+    for (const char* konec : {kKonecHry, kKonecHryMise, kKonecHryEvent}) {
+        eng::GameObject* p = s.Panel(konec, "GAME OVER");
+        s.ScoreText(p, "Skore", 200);
+        s.Tlacitko(p, "Play again", 1);
+        s.Tlacitko(p, "Menu", 2);
+    }
+}
+
+}  // namespace
+
+hra::PanelManager* BuildMenuPanels() {
+    eng::Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    if (auto* scaler = canvas->GetComponent<eng::CanvasScaler>()) scaler->SetReferenceResolution({1280, 720});
+    DefaultControls::CreateEventSystem();
+    eng::GameObject* manager = eng::GameObject::Create("PanelManager");
+    auto* pm = manager->AddComponent<PanelManager>();
+    Stavitel s{pm, &canvas->transform()};
+    BuildPanels(s);
+    pm->prvniPanel = pm->panely.front().panel;
+    return pm;
+}
+
+eng::Button* MenuButton(const std::string& path) {
+    eng::GameObject* canvas = eng::GameObject::Find("Canvas");
+    eng::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+    return t ? t->GetComponent<eng::Button>() : nullptr;
+}
+
+}  // namespace scenes

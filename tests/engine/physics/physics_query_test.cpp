@@ -1,0 +1,232 @@
+// Line casts and ray casts, and settings that refuse bad input.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+using test::BodyKind;
+
+namespace {
+
+using PhysicsQueries = test::PhysicsTest;
+
+TEST_F(PhysicsQueries, LinecastReportsColliderTagPointNormalAndDistance) {
+    eng::GameObject* wall = Box("Wall", {0, 0, 10}, eng::Vector3(2));
+    wall->SetTag("Block");
+    eng::RaycastHit hit;
+    // No step yet: a cast takes in colliders enabled since the last one.
+    ASSERT_TRUE(eng::Physics::Linecast({0, 0, 0}, {0, 0, 20}, hit));
+    EXPECT_EQ(hit.collider, wall->GetComponent<eng::BoxCollider>());
+    EXPECT_EQ(hit.tag(), "Block");
+    EXPECT_EQ(hit.transform, &wall->transform());
+    EXPECT_NEAR(hit.distance, 9, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 9, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, 0}, {0, 0, 8.9f}, hit)) << "the line ends before the wall";
+    EXPECT_EQ(hit.collider, nullptr);
+    EXPECT_EQ(hit.tag(), "");
+}
+
+TEST_F(PhysicsQueries, ACastSkipsTheColliderItStartsIn) {
+    struct StartCase {
+        const char* name;
+        void (*make)(eng::GameObject* go);
+    };
+    const StartCase cases[] = {
+        {"box", [](eng::GameObject* go) { go->AddComponent<eng::BoxCollider>()->SetSize(eng::Vector3(3)); }},
+        {"sphere", [](eng::GameObject* go) { go->AddComponent<eng::SphereCollider>()->SetRadius(1.5f); }},
+        {"capsule along z", [](eng::GameObject* go) {
+             auto* capsule = go->AddComponent<eng::CapsuleCollider>();
+             capsule->SetDirection(2);
+             capsule->SetHeight(4);
+         }},
+        {"box of a body", [](eng::GameObject* go) {
+             go->AddComponent<eng::BoxCollider>()->SetSize(eng::Vector3(3));
+             Body(go, BodyKind::Kinematic);
+         }},
+    };
+    // Lines from inside in directions where Bullet itself reports the shape at distance 0.
+    const eng::Vector3 lines[][2] = {
+        {{0, 0, 0.2f}, {0, 0, 20}},     {{0.3f, 0.2f, 0.1f}, {-4, 5, 20}},       {{0.3f, 0.2f, 0.1f}, {1, 1, 20}},
+        {{-0.2f, 0.1f, -0.3f}, {3, -2, 20}}, {{-0.278f, -0.315f, -0.279f}, {12.16f, -15.7f, 22.28f}},
+    };
+    eng::GameObject* wall = Box("Wall", {0, 0, 10}, {40, 40, 2});
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* start = eng::GameObject::Create("Start");
+        c.make(start);
+        eng::RaycastHit hit;
+        for (const auto& line : lines) {
+            ASSERT_TRUE(eng::Physics::Linecast(line[0], line[1], hit));
+            EXPECT_EQ(hit.transform, &wall->transform()) << line[1].x;
+        }
+        EXPECT_FALSE(eng::Physics::Linecast({0, 0, 0.2f}, {0, 0.3f, 0.5f}, hit)) << "wholly inside";
+        ASSERT_TRUE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 0}, hit)) << "from outside it is hit";
+        EXPECT_EQ(hit.transform, &start->transform());
+        eng::DestroyImmediate(start);
+    }
+}
+
+TEST_F(PhysicsQueries, LayerMasksAndTheTriggerSwitchChooseWhatIsHit) {
+    eng::GameObject* gate = Box("Gate", {0, 0, 5}, eng::Vector3(2), true);
+    gate->SetLayer(3);
+    eng::GameObject* crate = Box("Crate", {0, 0, 10}, eng::Vector3(2));
+    crate->SetLayer(8);
+    eng::GameObject* wall = Box("Wall", {0, 0, 15}, eng::Vector3(2));
+    struct MaskCase {
+        int mask;
+        bool triggers;
+        eng::GameObject* expected;
+    };
+    const MaskCase cases[] = {
+        {eng::kAllLayers, true, gate},
+        {eng::kAllLayers, false, crate},
+        {~(1 << 3), true, crate},
+        {~((1 << 3) | (1 << 8)), true, wall},
+        {1 << 9, true, nullptr},
+    };
+    for (const MaskCase& c : cases) {
+        SCOPED_TRACE(c.mask);
+        eng::Physics::SetQueriesHitTriggers(c.triggers);
+        eng::RaycastHit hit;
+        bool found = eng::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, c.mask);
+        EXPECT_EQ(found, c.expected != nullptr);
+        EXPECT_EQ(hit.transform, c.expected ? &c.expected->transform() : nullptr);
+    }
+}
+
+TEST_F(PhysicsQueries, RaycastNeedsADirectionAndStopsAtItsDistance) {
+    Box("Wall", {0, 0, 10}, eng::Vector3(2));
+    eng::RaycastHit hit;
+    EXPECT_FALSE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 5));
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 9.5f));
+    EXPECT_TRUE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 3}, hit)) << "any length of direction, no end";
+    EXPECT_NEAR(hit.distance, 9, 1e-3f);
+    EXPECT_FALSE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(eng::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, std::nanf("")));
+    EXPECT_TRUE(tw.log().Contains("Raycast refused"));
+}
+
+TEST_F(PhysicsQueries, RaycastAllFindsEveryColliderNearestFirst) {
+    for (float z : {12.f, 4.f, 8.f}) Box("Block" + std::to_string(int(z)), {0, 0, z});
+    std::vector<eng::RaycastHit> hits;
+    ASSERT_EQ(eng::Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, hits, 20), 3);
+    EXPECT_EQ(hits[0].collider->name(), "Block4");
+    EXPECT_EQ(hits[1].collider->name(), "Block8");
+    EXPECT_EQ(hits[2].collider->name(), "Block12");
+    EXPECT_NEAR(hits[2].distance, 11.5f, 1e-3f);
+}
+
+TEST_F(PhysicsQueries, ACastNamesTheChildColliderOfABody) {
+    eng::GameObject* ship = eng::GameObject::Create("Ship");
+    Body(ship, BodyKind::Kinematic);
+    Box("Nose", {0, 0, 1}, eng::Vector3(0.5f), false, &ship->transform());
+    eng::GameObject* tail = Box("Tail", {0, 0, -1}, eng::Vector3(0.5f), false, &ship->transform());
+    tail->SetLayer(4);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Linecast({0, 5, -1}, {0, -5, -1}, hit));
+    EXPECT_EQ(hit.collider, tail->GetComponent<eng::BoxCollider>());
+    EXPECT_EQ(hit.transform, &ship->transform()) << "the body's transform";
+    EXPECT_FALSE(eng::Physics::Linecast({0, 5, -1}, {0, -5, -1}, hit, ~(1 << 4))) << "the tail's own layer counts";
+}
+
+TEST_F(PhysicsQueries, DisabledCollidersAndWorldsWithoutPhysicsAreNotHit) {
+    eng::RaycastHit hit;
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 5}, hit));
+    EXPECT_EQ(tw.world().Find<eng::PhysicsWorld>(), nullptr) << "a cast makes no physics world";
+    eng::GameObject* wall = Box("Wall", {0, 0, 0});
+    ASSERT_TRUE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 5}, hit));
+    wall->GetComponent<eng::BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 5}, hit));
+}
+
+TEST_F(PhysicsQueries, ResizedAndScaledCollidersAreCastAtTheirNewSize) {
+    eng::GameObject* wall = Box("Wall", {0, 0, 10});
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Linecast({0, 0, 0}, {0, 0, 20}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    wall->GetComponent<eng::BoxCollider>()->SetSize({1, 1, 4});
+    ASSERT_TRUE(eng::Physics::Linecast({0, 0, 0}, {0, 0, 20}, hit));
+    EXPECT_NEAR(hit.distance, 8, 1e-3f);
+    wall->transform().SetLocalScale({1, 1, 2});
+    Steps(1);
+    ASSERT_TRUE(eng::Physics::Linecast({0, 0, 0}, {0, 0, 20}, hit));
+    EXPECT_NEAR(hit.distance, 6, 1e-3f);
+}
+
+TEST_F(PhysicsQueries, BoundsFollowCentreScaleAndRotation) {
+    eng::GameObject* go = eng::GameObject::Create("Thing");
+    go->transform().SetPosition({1, 2, 3});
+    go->transform().SetLocalScale({2, 2, 2});
+    go->transform().SetRotation(eng::Euler(0, 90, 0));
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetSize({3, 1, 1});
+    box->SetCenter({0, 1, 0});
+    auto* ball = go->AddComponent<eng::SphereCollider>();
+    auto* capsule = go->AddComponent<eng::CapsuleCollider>();
+    capsule->SetDirection(0);
+    struct BoundsCase {
+        eng::Collider* collider;
+        eng::Vector3 center, extents;
+    };
+    const BoundsCase cases[] = {
+        {box, {1, 4, 3}, {1, 1, 3}},  // turned a quarter: its x now lies along z
+        {ball, {1, 2, 3}, {1, 1, 1}},
+        {capsule, {1, 2, 3}, {1, 1, 2}},
+    };
+    for (const BoundsCase& c : cases) {
+        eng::Bounds b = c.collider->bounds();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(b.center[i], c.center[i], 1e-4f) << i;
+            EXPECT_NEAR(b.extents[i], c.extents[i], 1e-4f) << i;
+        }
+    }
+}
+
+using PhysicsSettings = test::PhysicsTest;
+
+TEST_F(PhysicsSettings, BadValuesAreRefusedWithAnErrorAndTheOldOneKept) {
+    eng::GameObject* go = eng::GameObject::Create("Thing");
+    auto* rb = go->AddComponent<eng::Rigidbody>();
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    auto* capsule = go->AddComponent<eng::CapsuleCollider>();
+    rb->SetMass(0);
+    rb->SetMass(std::numeric_limits<float>::quiet_NaN());
+    rb->SetDrag(-1);
+    rb->SetVelocity({std::numeric_limits<float>::infinity(), 0, 0});
+    box->SetSize({1, 0, 1});
+    capsule->SetRadius(-2);
+    capsule->SetDirection(3);
+    eng::Physics::IgnoreLayerCollision(40, 1);
+    EXPECT_EQ(tw.log().Count(eng::LogLevel::Error), 8);
+    EXPECT_EQ(rb->mass(), 1);
+    EXPECT_EQ(rb->drag(), 0);
+    EXPECT_EQ(rb->velocity(), eng::Vector3(0));
+    EXPECT_EQ(box->size(), eng::Vector3(1));
+    EXPECT_EQ(capsule->radius(), 0.5f);
+    EXPECT_EQ(capsule->direction(), 1);
+    Steps(1);
+}
+
+TEST_F(PhysicsSettings, LayerCollisionIsSymmetric) {
+    eng::Physics::IgnoreLayerCollision(2, 7);
+    EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(7, 2));
+    eng::Physics::IgnoreLayerCollision(7, 2, false);
+    EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(2, 7));
+}
+
+TEST_F(PhysicsSettings, GravityAppliesToBodiesAlreadyThere) {
+    eng::GameObject* ball = Ball("Ball", {0, 0, 0});
+    eng::Rigidbody* rb = Body(ball, BodyKind::Dynamic, true);
+    Steps(1);
+    eng::Physics::SetGravity({0, 0, 10});
+    rb->SetVelocity({0, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().z, 0.2f, 1e-4f);
+    EXPECT_NEAR(rb->velocity().y, 0, 1e-4f);
+}
+
+}  // namespace

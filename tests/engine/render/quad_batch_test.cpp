@@ -1,0 +1,88 @@
+// The quad batch other modules draw through, and the drawers that fill it, headless.
+#include <gtest/gtest.h>
+
+#include "engine/render/render_server.h"
+#include "engine/render/screen.h"
+#include "tests/engine/render/render_scene.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+TEST(RenderQuadBatch, ConsecutiveQuadsWithTheSameStateShareARun) {
+    eng::Texture2D a(1, 1), b(1, 1);
+    eng::QuadBatch batch;
+    auto add = [&](const eng::Texture2D* t, eng::QuadBlend blend = eng::QuadBlend::Alpha) {
+        batch.AddRect(t, {0, 0, 10, 10}, {0, 0, 1, 1}, eng::Color::white(), blend);
+    };
+    add(&a);
+    add(&a);
+    add(&b);
+    add(&b, eng::QuadBlend::Additive);
+    batch.SetClipRect({0, 0, 5, 5});
+    add(&b, eng::QuadBlend::Additive);
+    batch.SetClipRect({0, 0, 6, 5});
+    add(&b, eng::QuadBlend::Additive);
+    batch.ClearClipRect();
+    batch.SetFog(true);
+    add(&b, eng::QuadBlend::Additive);
+    add(nullptr);
+    add(nullptr);
+    ASSERT_EQ(batch.quadCount(), 9);
+    std::vector<int> counts;
+    for (const eng::QuadRun& r : batch.runs()) counts.push_back(r.quadCount);
+    EXPECT_EQ(counts, (std::vector<int>{2, 1, 1, 1, 1, 1, 2}));
+    EXPECT_TRUE(batch.runs()[4].clipped);
+    EXPECT_EQ(batch.runs()[5].clip.width, 6);
+    EXPECT_TRUE(batch.runs()[6].fogged);
+    EXPECT_EQ(batch.runs()[6].firstQuad, 7);
+    batch.Clear();
+    EXPECT_EQ(batch.quadCount(), 0);
+    EXPECT_TRUE(batch.runs().empty());
+}
+
+TEST(RenderQuadBatch, RectCornersGoRoundFromTheBottomLeft) {
+    eng::QuadBatch batch;
+    batch.AddRect(nullptr, {10, 20, 30, 40}, {0, 0, 1, 1}, eng::Color::red(), eng::QuadBlend::Alpha, 2);
+    const auto& v = batch.vertices();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].position, (eng::Vector3{10, 20, 2}));
+    EXPECT_EQ(v[1].position, (eng::Vector3{10, 60, 2}));
+    EXPECT_EQ(v[2].position, (eng::Vector3{40, 60, 2}));
+    EXPECT_EQ(v[3].position, (eng::Vector3{40, 20, 2}));
+    EXPECT_EQ(v[2].uv, (eng::Vector2{1, 1}));
+}
+
+TEST(RenderQuadBatch, OverlayDrawersRunOncePerFrameAndWorldDrawersOncePerCamera) {
+    test::TestWorld tw;
+    eng::Screen::SetSize(1280, 720);
+    eng::Camera* a = test::MakeCamera("A");
+    eng::Camera* b = test::MakeCamera("B");
+    b->SetDepth(1);
+    eng::RenderServer& server = eng::RenderServer::Get();
+    int overlays = 0;
+    std::vector<const eng::Camera*> worlds;
+    int overlayId = server.AddOverlayDrawer([&](eng::QuadBatch& q) {
+        ++overlays;
+        q.AddRect(nullptr, {0, 0, 100, 50}, {0, 0, 1, 1}, eng::Color::white());
+    });
+    int worldId = server.AddWorldDrawer([&](const eng::CameraView& view, eng::QuadBatch& q) {
+        worlds.push_back(view.camera);
+        if (view.camera == b) q.AddRect(nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, eng::Color::white(), eng::QuadBlend::Alpha, 5);
+    });
+    tw.Step();
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(worlds, (std::vector<const eng::Camera*>{a, b}));
+    const eng::FramePlan& f = server.lastFrame();
+    EXPECT_EQ(f.overlay.quadCount(), 1);
+    EXPECT_EQ(f.worldQuads[0].quadCount(), 0);
+    EXPECT_EQ(f.worldQuads[1].quadCount(), 1);
+    EXPECT_EQ(server.stats().overlayQuads, 1);
+    EXPECT_EQ(server.stats().worldQuads, 1);
+    server.RemoveDrawer(overlayId);
+    server.RemoveDrawer(worldId);
+    tw.Step();
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(server.lastFrame().overlay.quadCount(), 0) << "the overlay batch starts empty each frame";
+}
+
+}  // namespace
