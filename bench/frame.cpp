@@ -2,30 +2,10 @@
 // Also checks that a steady-state frame makes no heap allocation.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/support/allocation_counter.h"
 
 #include "engine/core/world.h"
 #include "engine/util/log.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -51,9 +31,9 @@ void BM_Frame(benchmark::State& state) {
     }
     for (int i = 0; i < 20; ++i) world.Frame(1.0 / 90.0);
 
-    long before = allocations.load();
+    long before = bench::HeapAllocations();
     for (auto _ : state) world.Frame(1.0 / 90.0);
-    long made = allocations.load() - before;
+    long made = bench::HeapAllocations() - before;
 
     // Printed with an SI prefix: "15n" is 15 ns per component per frame.
     state.counters["s_per_component"] = benchmark::Counter(

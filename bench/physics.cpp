@@ -3,11 +3,11 @@
 // steady-state step makes no heap allocation, counting Bullet's own allocator too.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,28 +18,13 @@
 #include "engine/util/random.h"
 
 namespace {
-std::atomic<long> allocations{0};
 
 void* CountedBulletAlloc(std::size_t n) {
-    ++allocations;
+    bench::CountAllocation();
     return std::malloc(n);
 }
 void BulletFree(void* p) { std::free(p); }
 }  // namespace
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -147,9 +132,9 @@ void BM_Step(benchmark::State& state) {
     // One frame per fixed step; long enough for the pair lists and pools to reach their size.
     for (int i = 0; i < 500; ++i) world.Frame(0.02);
 
-    long before = allocations.load();
+    long before = bench::HeapAllocations();
     for (auto _ : state) world.Frame(0.02);
-    long made = allocations.load() - before;
+    long made = bench::HeapAllocations() - before;
 
     state.counters["allocations_per_step"] = double(made) / double(state.iterations());
     if (made != 0) state.SkipWithError("a steady-state step allocated on the heap");

@@ -1,29 +1,10 @@
 // Lending and returning pooled objects from a warm pool.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/support/allocation_counter.h"
 
 #include "_Skripty/Poll/PollManager.h"
 #include "engine/core/world.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,9 +30,9 @@ void BM_LendAndReturn(benchmark::State& state) {
     };
     frame();  // warm
 
-    long before = allocations.load();
+    long before = bench::HeapAllocations();
     for (auto _ : state) frame();
-    long made = allocations.load() - before;
+    long made = bench::HeapAllocations() - before;
     state.counters["s_per_lend_and_return"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] = double(made) / double(state.iterations());

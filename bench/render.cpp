@@ -4,11 +4,10 @@
 // work. Reports the median frame time and checks that a warm frame allocates nothing.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.h"
+
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -20,24 +19,6 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/util/log.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -105,7 +86,7 @@ void BM_InstancedCubes(benchmark::State& state) {
 
     std::vector<double> frameMs;
     frameMs.reserve(1 << 16);
-    long before = allocations.load();
+    long before = bench::HeapAllocations();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.Frame(1.0 / 90.0);
@@ -113,7 +94,7 @@ void BM_InstancedCubes(benchmark::State& state) {
         if (frameMs.size() < frameMs.capacity())
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    long made = allocations.load() - before;
+    long made = bench::HeapAllocations() - before;
 
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];

@@ -2,30 +2,11 @@
 // per frame. Also checks that such a layout makes no heap allocation.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "bench/support/allocation_counter.h"
+
 #include <vector>
 
 #include "engine/text/font.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,12 +20,12 @@ void LayoutLine(benchmark::State& state, const char* text) {
     std::vector<eng::text::GlyphQuad> quads;
     eng::text::Layout(text, style, {400, 40}, quads);
 
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (auto _ : state) {
         eng::text::Layout(text, style, {400, 40}, quads);
         benchmark::DoNotOptimize(quads.data());
     }
-    const long made = allocations.load() - before;
+    const long made = bench::HeapAllocations() - before;
     state.counters["allocations_per_layout"] = double(made) / double(state.iterations());
     if (made != 0) state.SkipWithError("a cached layout allocated on the heap");
 }

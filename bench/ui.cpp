@@ -5,10 +5,9 @@
 // no heap allocation.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "bench/support/allocation_counter.h"
+
 #include <charconv>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -17,24 +16,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "engine/util/log.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -95,13 +76,13 @@ void DrawCanvas(benchmark::State& state, bool changingTexts) {
     }
 
     int frame = 20;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (auto _ : state) {
         if (changingTexts) SetTexts(texts, frame++);
         render.Render();
         benchmark::DoNotOptimize(render.lastFrame().overlay.vertices().data());
     }
-    const long made = allocations.load() - before;
+    const long made = bench::HeapAllocations() - before;
     state.counters["texts"] = double(texts.size());
     state.counters["quads"] = double(render.lastFrame().overlay.quadCount());
     state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
@@ -124,9 +105,9 @@ void BM_FramesWithAMovingPointer(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) frame(i);
 
     int i = 600;
-    const long before = allocations.load();
+    const long before = bench::HeapAllocations();
     for (auto _ : state) frame(i++);
-    const long made = allocations.load() - before;
+    const long made = bench::HeapAllocations() - before;
     state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
     if (made != 0) state.SkipWithError("a steady-state frame allocated on the heap");
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Every bench binary links a counting replacement of operator new, so a benchmark can check
+// that its steady-state frames make no heap allocation.
+namespace bench {
+
+long HeapAllocations();
+// For allocators that bypass operator new (a library's own hooks).
+void CountAllocation();
+
+}  // namespace bench
