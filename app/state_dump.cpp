@@ -6,10 +6,33 @@
 
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/Poll/PollManager.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/core/world.h"
 #include "engine/util/log.h"
 
 namespace app {
+namespace {
+
+// Lent from their pools and not destroyed.
+int LivePooledObjects() {
+    if (!hra::PollSystem::instance) return 0;
+    int n = 0;
+    for (const auto& o : hra::PollSystem::instance->SeznamPollObjektu()) n += o && !o->VPollu();
+    return n;
+}
+
+void DumpRun(nlohmann::json& state) {
+    state["mode"] = int(hra::Engine::mode);
+    hra::Engine* engine = hra::Engine::instance;
+    state["muzuStart"] = engine && engine->muzuStart;
+    state["startHry"] = engine && engine->startHry;
+    state["konecHry"] = engine && engine->konecHry;
+    state["skore"] = engine ? engine->skore : 0;
+    state["pooledObjects"] = LivePooledObjects();
+}
+
+}  // namespace
 
 bool WriteStateDump(const std::string& path) {
     nlohmann::json state;
@@ -20,6 +43,7 @@ bool WriteStateDump(const std::string& path) {
     state["panel"] = panel ? panel->JmenoPanelu() : std::string();
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
+    DumpRun(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -1,0 +1,24 @@
+#pragma once
+// The AR cube's found state and its target. Least form: what the flight reads; the tracking
+// itself comes with the AR cube mode.
+#include "engine/core/world.h"
+
+namespace hra {
+
+class MergeCubeManager : public eng::Component {
+public:
+    struct MultiTargetNastaveni {
+        static inline eng::Ref<eng::Transform> instance;
+    };
+
+    bool nalezeno = false;
+
+    static inline MergeCubeManager* instance = nullptr;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace hra

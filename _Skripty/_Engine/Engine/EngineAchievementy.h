@@ -1,0 +1,14 @@
+#pragma once
+// The game's achievement rules. Least form: the check the run start begins; the rules come
+// with the achievements.
+#include "engine/core/world.h"
+
+namespace hra {
+
+class EngineAchievementy : public eng::Component {
+public:
+    // Watches an Explorer run at full difficulty for the "No move" achievement.
+    void NoMoveKontrola() {}
+};
+
+}  // namespace hra

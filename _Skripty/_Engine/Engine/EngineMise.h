@@ -1,0 +1,24 @@
+#pragma once
+// Missions played in the game scene. Least form: the static that survives the reload and
+// the two operations the run controller calls; the mission set-up comes with the missions.
+#include "engine/core/world.h"
+
+namespace hra {
+
+class EngineMise : public eng::Component {
+public:
+    static inline bool hrajuMise = false;
+    static inline EngineMise* instance = nullptr;
+
+    // Sets up the current level's mission and chooses its machine.
+    void SpustMisi() {}
+    // Flies the garage machines out of view (false) or back.
+    void ZobrazLitatka(bool) {}
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace hra

@@ -1,0 +1,110 @@
+// One whole frame of a flying run: the real game started headless into its menu scene, a run
+// started with Play, steering held. Reports the 99th percentile of the frame time and checks
+// that no frame of the run makes a heap allocation.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "bench/support/allocation_counter.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_server.h"
+#include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "scenes/register.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 90.0;
+
+// Runs frames until the condition holds or the time is up; false when it never held.
+template <class F>
+bool StepUntil(eng::World& world, F ready, double seconds) {
+    for (int i = 0; i < int(seconds / kFrame); ++i) {
+        if (ready()) return true;
+        world.Frame(kFrame);
+    }
+    return ready();
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
+    std::nth_element(values.begin(), values.begin() + long(i), values.end());
+    return values[i];
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    eng::SetConsoleLog(false);
+    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    eng::ProtectedPrefs::UseProcessKey();
+    eng::Random::InitState(7);
+    eng::World world;
+    eng::RenderServer::Get().UseBackend(nullptr);
+    eng::InputSystem::Install();
+    eng::AudioSystem::Get();
+    scenes::RegisterGameScenes(world.scenes());
+    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
+    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
+        state.SkipWithError("the menu scene did not load");
+        return;
+    }
+    hra::Engine::instance->Play();
+    if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) {
+        state.SkipWithError("the run did not start");
+        return;
+    }
+    // Steering held to one side, as a player leans through a turn.
+    if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
+        klavesy->SetEnabled(false);
+        klavesy->vysledekJoysticku = {0.3f, 0.1f};
+    }
+    for (int i = 0; i < 3 * 90; ++i) world.Frame(kFrame);
+
+    std::vector<double> ms;
+    std::vector<long> alokace;
+    ms.reserve(std::size_t(state.max_iterations));
+    alokace.reserve(std::size_t(state.max_iterations));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        long pred = bench::HeapAllocations();
+        auto t0 = Clock::now();
+        world.Frame(kFrame);
+        auto t1 = Clock::now();
+        alokace.push_back(bench::HeapAllocations() - pred);
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    long celkem = 0;
+    int snimkuSAlokaci = 0;
+    for (long a : alokace) {
+        celkem += a;
+        snimkuSAlokaci += a > 0;
+    }
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["allocations_per_frame"] = double(celkem) / double(state.iterations());
+    state.counters["frames_allocating"] = snimkuSAlokaci;
+    state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
+    // Reported with the figures, which a skipped benchmark would not print otherwise.
+    if (snimkuSAlokaci > 0) {
+        static std::string zprava;
+        zprava = std::to_string(snimkuSAlokaci) + " of " + std::to_string(state.iterations()) +
+                 " frames allocated on the heap (" + std::to_string(celkem) + " allocations); p99 " +
+                 std::to_string(state.counters["p99_ms"].value) + " ms";
+        state.SkipWithError(zprava.c_str());
+    }
+}
+// 30 s of flight: long enough to pass a world shift.
+BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
