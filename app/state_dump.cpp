@@ -8,6 +8,7 @@
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/core/world.h"
 #include "engine/util/log.h"
 
@@ -30,6 +31,7 @@ void DumpRun(nlohmann::json& state) {
     state["konecHry"] = engine && engine->konecHry;
     state["skore"] = engine ? engine->skore : 0;
     state["pooledObjects"] = LivePooledObjects();
+    state["segments"] = hra::EngineProstredi::instance ? hra::EngineProstredi::instance->PocetSegmentu() : 0;
 }
 
 }  // namespace

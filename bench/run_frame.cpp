@@ -3,6 +3,8 @@
 // that no frame of the run makes a heap allocation.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>

@@ -1,0 +1,81 @@
+#include "_Skripty/_Engine/Blok/Blok.h"
+
+#include <algorithm>
+
+#include "_Skripty/_Engine/Engine/EngineProstredi.h"
+#include "engine/util/random.h"
+
+namespace hra {
+namespace {
+
+// Which slots of the group being filled still wait for a block; reused from segment to segment.
+std::vector<char>& Obsazenost(const std::vector<eng::Ref<eng::Transform>>& pozice) {
+    static std::vector<char> obsazeno;
+    obsazeno.resize(pozice.size());
+    for (std::size_t i = 0; i < pozice.size(); ++i) obsazeno[i] = pozice[i] != nullptr;
+    return obsazeno;
+}
+
+float Rozsah(eng::Vector2 r) { return eng::Random::Range(r.x, r.y); }
+
+const eng::GameObject* Nahodny(const std::vector<eng::Ref<eng::GameObject>>& sablony) {
+    return sablony[std::size_t(eng::Random::Range(0, int(sablony.size())))].get();
+}
+
+// x and y vary a little around the template's size, z by the group's depth range.
+eng::Vector3 VelikostHloubkou(eng::Vector2 hloubka) {
+    float x = eng::Random::Range(0.8f, 1.1f);
+    float y = eng::Random::Range(0.8f, 1.1f);
+    return {x, y, Rozsah(hloubka)};
+}
+
+}  // namespace
+
+void Blok::Awake() {
+    if (!gameobject) gameobject = &gameObject();
+}
+
+void Blok::Start() {
+    for (const BlokyTypy& skupina : bloky) Napln(skupina);
+    if (EngineProstredi::instance) EngineProstredi::instance->seznamBloku.emplace_back(this);
+}
+
+void Blok::Napln(const BlokyTypy& skupina) {
+    std::vector<char>& obsazeno = Obsazenost(skupina.pozice);
+    PolozSpecialni(skupina, obsazeno);
+    if (skupina.normalni.blok.empty()) return;
+    for (std::size_t i = 0; i < obsazeno.size(); ++i) {
+        if (!obsazeno[i]) continue;
+        const eng::GameObject* sablona = Nahodny(skupina.normalni.blok);
+        Poloz(sablona, *skupina.pozice[i], VelikostHloubkou(skupina.normalni.velikost));
+    }
+}
+
+// Specials go to random slots first; the slots they take stay empty for the normal pass.
+void Blok::PolozSpecialni(const BlokyTypy& skupina, std::vector<char>& obsazeno) {
+    const BlokyTypy::Specialni& p = skupina.specialni;
+    int pocet = eng::Random::Range(p.pocet.x, p.pocet.y + 1);
+    if (pocet <= 0 || p.blok.empty()) return;
+    int zbyva = std::min(pocet, int(std::count(obsazeno.begin(), obsazeno.end(), 1)));
+    while (zbyva > 0) {
+        auto i = std::size_t(eng::Random::Range(0, int(obsazeno.size())));
+        if (!obsazeno[i]) continue;
+        const eng::GameObject* sablona = Nahodny(p.blok);
+        eng::Vector3 velikost = p.velikostStejna ? eng::Vector3(Rozsah(p.velikost)) : VelikostHloubkou(p.velikost);
+        Poloz(sablona, *skupina.pozice[i], velikost);
+        obsazeno[i] = 0;
+        --zbyva;
+    }
+}
+
+// The slot's rotation, a tilt below a degree taken from it and a random quarter turn about z.
+void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng::Vector3 velikost) {
+    int ctvrtOtocky = eng::Random::Range(0, 4);
+    if (!sablona) return;
+    eng::Quaternion q = slot.rotation();
+    eng::Quaternion rotace = q * eng::Euler(q.x, q.y, 90.f * float(ctvrtOtocky));
+    eng::GameObject* kopie = eng::Instantiate(*sablona, slot.position(), rotace, &transform());
+    kopie->transform().SetLocalScale(velikost);
+}
+
+}  // namespace hra

@@ -1,0 +1,50 @@
+#pragma once
+// One piece of the corridor: a template with a length and groups of empty slots. On its first
+// frame the segment fills its slots with randomly chosen, sized and quarter-turned blocks, a
+// few of them special, and joins the world generation's list of live segments.
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace hra {
+
+class Blok : public eng::Component {
+public:
+    struct BlokyTypy {
+        struct Normalni {
+            // Range of the depth scale (z).
+            eng::Vector2 velikost{1, 1};
+            std::vector<eng::Ref<eng::GameObject>> blok;
+        };
+        struct Specialni {
+            eng::Vector2 velikost{1, 1};
+            // One factor for all three axes instead of a depth scale.
+            bool velikostStejna = false;
+            // Count range, both ends included.
+            glm::ivec2 pocet{1, 1};
+            std::vector<eng::Ref<eng::GameObject>> blok;
+        };
+        std::string popis;
+        std::vector<eng::Ref<eng::Transform>> pozice;
+        Normalni normalni;
+        Specialni specialni;
+    };
+
+    // In unscaled units; the chain places the next segment delka x 1.65 further.
+    float delka = 40;
+    std::vector<BlokyTypy> bloky;
+    // The object removed with the segment; its own object when unset.
+    eng::Ref<eng::GameObject> gameobject;
+    std::vector<eng::Ref<eng::GameObject>> schovej;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Napln(const BlokyTypy& skupina);
+    void PolozSpecialni(const BlokyTypy& skupina, std::vector<char>& obsazeno);
+    void Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng::Vector3 velikost);
+};
+
+}  // namespace hra

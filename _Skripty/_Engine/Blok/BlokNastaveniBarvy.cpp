@@ -1,0 +1,12 @@
+#include "_Skripty/_Engine/Blok/BlokNastaveniBarvy.h"
+
+#include "engine/util/random.h"
+
+namespace hra {
+
+void BlokNastaveniBarvy::Start() {
+    if (!render || material.empty()) return;
+    render->SetSharedMaterial(material[std::size_t(eng::Random::Range(0, int(material.size())))]);
+}
+
+}  // namespace hra

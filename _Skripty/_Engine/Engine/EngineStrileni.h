@@ -1,0 +1,28 @@
+#pragma once
+// The shooting resources of the game scene. Least form: the explosion pools the corridor's
+// blocks take their effects from; shots, guns and their pools come with the guns.
+#include "_Skripty/Poll/PollManager.h"
+#include "engine/core/world.h"
+
+namespace hra {
+
+class EngineStrileni : public eng::Component {
+public:
+    struct VybuchTyp {
+        eng::Ref<eng::GameObject> player;
+        eng::Ref<PollManager> enemyNarazPM;
+        eng::Ref<PollManager> enemyStrelaPM;
+        eng::Ref<PollManager> objektPM;
+    };
+
+    VybuchTyp vybuch;
+
+    static inline EngineStrileni* instance = nullptr;
+
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+
+}  // namespace hra
