@@ -8,6 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include <stb/stb_image.h>
+
 #include "engine/store/prefs.h"
 #include "tests/support/test_world.h"
 
@@ -82,6 +84,38 @@ TEST(RunnerGame, MenuPanelsSwitchByButtonsAndBackAndADialogComesAndGoes) {
             EXPECT_NE(out.find("MISSIONS ARE ON THEIR WAY"), std::string::npos);
         }
     }
+}
+
+// The real game under the offscreen driver: the "Mise" panel with its dialog on top.
+TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
+    test::TempDir dir;
+    {
+        std::ofstream script(dir.File("shot.txt"));
+        script << "0.5 click Missions\n1.8 screenshot " << dir.File("shot.png") << "\n";
+    }
+    std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --frames 200 --data-dir " +
+                      dir.path().string() + " --input " + dir.File("shot.txt") + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    std::string out;
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    ASSERT_EQ(WEXITSTATUS(pclose(p)), 0) << out;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(dir.File("shot.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << out;
+    auto at = [&](int x, int y) { return px + 3 * (y * w + x); };  // top-left origin, as the PNG
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    int title = 0;  // the panel's yellow title along the top
+    for (int y = 40; y < 120; ++y)
+        for (int x = 400; x < 880; ++x) title += at(x, y)[0] > 200 && at(x, y)[1] > 170 && at(x, y)[2] < 120;
+    EXPECT_GT(title, 500);
+    const unsigned char* window = at(250, 250);  // the dialog window, darker than the panel behind it
+    const unsigned char* panel = at(100, 650);
+    EXPECT_LT(window[0] + window[1] + window[2], panel[0] + panel[1] + panel[2]);
+    EXPECT_GT(window[2], window[0]);
+    stbi_image_free(px);
 }
 
 TEST(RunnerGame, DamagedSettingsDatabaseIsMovedAsideAndTheGameStarts) {
