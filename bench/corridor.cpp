@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include <bullet/LinearMath/btAlignedAllocator.h>
 
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Blok/ProstrediVzhled.h"
@@ -23,15 +22,6 @@
 #include "engine/util/random.h"
 #include "scenes/corridor/sablony.h"
 #include "scenes/menu/corridor.h"
-
-namespace {
-
-void* CountedBulletAlloc(std::size_t n) {
-    bench::CountAllocation();
-    return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
 
 namespace {
 
@@ -210,7 +200,7 @@ BENCHMARK(BM_CorridorFrame)->UseManualTime()->Iterations(20000)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
+    bench::CountBulletAllocations();
     eng::SetConsoleLog(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -11,20 +11,10 @@
 #include <string>
 #include <vector>
 
-#include <bullet/LinearMath/btAlignedAllocator.h>
 
 #include "engine/physics/physics.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
-
-namespace {
-
-void* CountedBulletAlloc(std::size_t n) {
-    bench::CountAllocation();
-    return std::malloc(n);
-}
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
 
 namespace {
 
@@ -167,7 +157,7 @@ BENCHMARK(BM_WorldShift)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
+    bench::CountBulletAllocations();
     eng::SetConsoleLog(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,5 +1,7 @@
 #include "bench/support/allocation_counter.h"
 
+#include <bullet/LinearMath/btAlignedAllocator.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,6 +13,15 @@ std::atomic<long> allocations{0};
 namespace bench {
 long HeapAllocations() { return allocations.load(); }
 void CountAllocation() { ++allocations; }
+
+void CountBulletAllocations() {
+    btAlignedAllocSetCustom(
+        [](std::size_t n) {
+            ++allocations;
+            return std::malloc(n);
+        },
+        [](void* p) { std::free(p); });
+}
 }  // namespace bench
 
 // The replacements pair malloc with free on purpose.

@@ -6,5 +6,7 @@ namespace bench {
 long HeapAllocations();
 // For allocators that bypass operator new (a library's own hooks).
 void CountAllocation();
+// Routes Bullet's own allocator through the counter as well.
+void CountBulletAllocations();
 
 }  // namespace bench
