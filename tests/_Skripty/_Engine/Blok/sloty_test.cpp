@@ -68,13 +68,13 @@ TEST_P(BlokPlneni, SpecialsTakeTheirSlotsFirstAndPlainBlocksFillTheRest) {
     if (!p.specialniSablony) s.specialni.blok.clear();
     if (!p.normalniSablony) s.normalni.blok.clear();
     Blok* b = Vyrob(*sablona);
-    std::vector<eng::Transform*> spec = Bloky(*b, "Special"), norm = Bloky(*b, "Normal");
-    EXPECT_EQ(int(spec.size()), p.specialnich);
+    std::vector<eng::Transform*> specialni = Bloky(*b, "Special"), norm = Bloky(*b, "Normal");
+    EXPECT_EQ(int(specialni.size()), p.specialnich);
     EXPECT_EQ(int(norm.size()), p.normalnich);
     std::set<std::tuple<float, float, float>> mista;
-    for (auto* t : spec) mista.insert({t->position().x, t->position().y, t->position().z});
+    for (auto* t : specialni) mista.insert({t->position().x, t->position().y, t->position().z});
     for (auto* t : norm) mista.insert({t->position().x, t->position().y, t->position().z});
-    EXPECT_EQ(mista.size(), spec.size() + norm.size()) << "one block a slot at most";
+    EXPECT_EQ(mista.size(), specialni.size() + norm.size()) << "one block a slot at most";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,10 +148,10 @@ TEST_F(BlokSloty, MissingSlotsAndTemplatesPlaceNothing) {
     s.specialni.pocet = {9, 9};
     s.specialni.blok = {specialni, nullptr};
     Blok* b = Vyrob(*sablona);
-    std::size_t spec = Bloky(*b, "Special").size();
-    EXPECT_LE(spec, 5u);
+    std::size_t specialni = Bloky(*b, "Special").size();
+    EXPECT_LE(specialni, 5u);
     EXPECT_TRUE(Bloky(*b, "Normal").empty());
-    EXPECT_EQ(b->transform().childCount(), int(5 + spec)) << "the slots and the specials that had a template";
+    EXPECT_EQ(b->transform().childCount(), int(5 + specialni)) << "the slots and the specials that had a template";
 }
 
 TEST_F(BlokSloty, GroupsFillInTurnAndTheSegmentCopiesKeepTheirOwnSlots) {
