@@ -273,6 +273,7 @@ void GlBackend::DrawGroups(const FramePlan& frame, const CameraPass& pass, int b
         glUniform1i(currentProgram_->first, d.first);
         glUniform1i(currentProgram_->count, count);
         glUniform1i(currentProgram_->copies, copies);
+        glUniform1f(currentProgram_->handed, d.mirrored ? -1.f : 1.f);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount * copies, GL_UNSIGNED_INT, nullptr,
                                 (count + copies - 1) / copies);
     }

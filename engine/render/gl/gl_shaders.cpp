@@ -34,6 +34,7 @@ uniform samplerBuffer uInstances;
 uniform int uFirst;   // the group's first instance in the buffer
 uniform int uCount;   // the group's instances
 uniform int uCopies;  // mesh copies per drawn instance
+uniform float uHanded;  // -1 for a group of mirrored world matrices
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 #ifdef LIT
@@ -103,9 +104,10 @@ void main() {
 #ifdef BOX
     // This vertex is on the +k face (aNormal = e_k). The face plane's world normal is the
     // cofactor column cross(c_k+1, c_k+2), right for any affine transform.
-    float handed = sign(dot(c0, cross(c1, c2)));
     vec3 axis = abs(aNormal);
-    vec3 faceNormal = handed * (axis.x * cross(c1, c2) + axis.y * cross(c2, c0) + axis.z * cross(c0, c1));
+    vec3 a = axis.x * c1 + axis.y * c2 + axis.z * c0;
+    vec3 b = axis.x * c2 + axis.y * c0 + axis.z * c1;
+    vec3 faceNormal = uHanded * cross(a, b);
     vec3 faceAxis = axis.x * c0 + axis.y * c1 + axis.z * c2;
     float extent = dot(axis, aPosition);
     vec3 toCamera = uCameraPosition - origin;
@@ -247,6 +249,7 @@ bool GlPrograms::BuildMesh(const MeshVariant& v, MeshProgram& m, std::string& er
     m.first = glGetUniformLocation(p, "uFirst");
     m.count = glGetUniformLocation(p, "uCount");
     m.copies = glGetUniformLocation(p, "uCopies");
+    m.handed = glGetUniformLocation(p, "uHanded");
     m.fog = FogLocations(p);
     return true;
 }

@@ -46,7 +46,7 @@ struct MeshProgram {
     GLint directionalDirection = -1, directionalColor = -1;
     GLint pointPositionRange = -1, pointColor = -1;
     GLint texture = -1;
-    GLint instances = -1, first = -1, count = -1, copies = -1;
+    GLint instances = -1, first = -1, count = -1, copies = -1, handed = -1;
     FogUniforms fog;
 };
 
