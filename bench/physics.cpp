@@ -156,12 +156,4 @@ BENCHMARK(BM_WorldShift)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    bench::CountBulletAllocations();
-    eng::SetConsoleLog(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunCountingBullet(argc, argv); }

@@ -1,10 +1,13 @@
 #include "bench/support/allocation_counter.h"
 
+#include <benchmark/benchmark.h>
 #include <bullet/LinearMath/btAlignedAllocator.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include "engine/util/log.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -21,6 +24,16 @@ void CountBulletAllocations() {
             return std::malloc(n);
         },
         [](void* p) { std::free(p); });
+}
+
+int RunCountingBullet(int argc, char** argv) {
+    CountBulletAllocations();
+    eng::SetConsoleLog(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 }  // namespace bench
 

@@ -8,5 +8,7 @@ long HeapAllocations();
 void CountAllocation();
 // Routes Bullet's own allocator through the counter as well.
 void CountBulletAllocations();
+// A bench main for physics benchmarks: Bullet's allocations counted, the log quiet.
+int RunCountingBullet(int argc, char** argv);
 
 }  // namespace bench
