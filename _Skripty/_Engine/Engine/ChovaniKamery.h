@@ -12,17 +12,29 @@ public:
     eng::Vector3 odstup{0, 2.5f, -9};
     // Per second, toward the place behind the body.
     float rychlostSledovani = 8;
+    float delkaShake = 0.4f;
+    float silaShake = 0.35f;
 
     static inline ChovaniKamery* instance = nullptr;
 
     // Puts the rig behind the body at once.
     void NastavPohledKamery();
+    // A short decaying wobble of the view; crashes, destroyed blocks and near explosions.
+    void ShakeKamery();
+    // Undoes the cockpit tilt at game over; the least form has no tilt to undo.
+    void KonecTilt() {}
+    int PocetShake() const { return pocetShake; }
 
     void Awake() override { instance = this; }
     void LateUpdate() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    float zbyvaShake = 0;
+    eng::Vector3 klidnaPozice{0, 0, 0};
+    int pocetShake = 0;
 };
 
 }  // namespace hra
