@@ -32,6 +32,9 @@ void DumpRun(nlohmann::json& state) {
     state["skore"] = engine ? engine->skore : 0;
     state["pooledObjects"] = LivePooledObjects();
     state["segments"] = hra::EngineProstredi::instance ? hra::EngineProstredi::instance->PocetSegmentu() : 0;
+    state["litatko"] = hra::Engine::soucasneLitatko ? hra::Engine::soucasneLitatko->gameObject().name() : std::string();
+    eng::Text* vysledek = engine ? engine->UI.textStatistika.get() : nullptr;
+    state["vysledek"] = vysledek ? vysledek->text() : std::string();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Blok/ProstrediVzhled.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 #include "engine/physics/physics.h"
@@ -54,6 +55,8 @@ Let PostavLet() {
     kamera->SetTag("MainCamera");
     kamera->transform().SetLocalPosition({0, 2.5f, -9});
     kamera->AddComponent<eng::Camera>()->SetFarClipPlane(600);
+    // The modes take their looks from the corridor.
+    eng::GameObject::Create("EngineArkady")->AddComponent<hra::EngineArkady>();
     scenes::BuildCorridor();
     return let;
 }
@@ -69,7 +72,7 @@ Let Nacti(eng::World& world) {
 void Spust(const Let& let, hra::Engine::Mode mode = hra::Engine::Mode::Explorer) {
     hra::Engine::mode = mode;
     hra::Engine::soucasneLitatko = let.litatko;
-    hra::Engine::prostredi.spustProstredi(mode);
+    hra::EngineArkady::instance->SpustArkady();
     hra::Engine::prostredi.blokDestroyTest();
     hra::Engine::prostredi.menSvetlo(true);
     let.engine->startHry = true;
@@ -110,49 +113,72 @@ hra::EngineProstredi& Retez64(eng::World& world) {
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A segment of 64 blocks placed by the chain, then its first frame fills it, the next physics
-// step takes in its colliders and the broadphase settles them two steps later: three frames of
-// one step each. The body stays behind, so nothing else is placed or removed.
+// A segment of 64 blocks placed by the chain from the warm pool, then the next physics step takes
+// in its colliders and the broadphase settles them two steps later: three frames of one step
+// each. The body stays behind, so nothing else is placed or removed.
 constexpr int kKrokuZapojeni = 3;
+
+// Places the segment at the same spot each time, after the garage at the origin.
+void PolozNaMisto(hra::EngineProstredi& prostredi) {
+    prostredi.SetInstancovanyBlok(nullptr);
+    prostredi.VyrobNoveBloky();
+}
+
+// Back to the pool with everything placed, as the removal routine does once the body has passed.
+void Odstran(hra::EngineProstredi& prostredi) { prostredi.OdstranProleteneBloky(1e9f); }
+
+void Zahrej(eng::World& world, hra::EngineProstredi& prostredi) {
+    for (int i = 0; i < 20; ++i) {
+        PolozNaMisto(prostredi);
+        world.Frame(0.02);
+        Odstran(prostredi);
+        world.Frame(0.02);
+    }
+}
 
 void BM_SegmentCreate(benchmark::State& state) {
     eng::World world;
     hra::EngineProstredi& prostredi = Retez64(world);
-    for (int i = 0; i < 20; ++i) world.Frame(kFrame);
-
+    Zahrej(world, prostredi);
+    int objektu = world.objectCount();
     long made = 0;
     for (auto _ : state) {
         long before = bench::HeapAllocations();
-        prostredi.VyrobNoveBloky();
+        PolozNaMisto(prostredi);
         for (int i = 0; i < kKrokuZapojeni; ++i) world.Frame(0.02);
         made += bench::HeapAllocations() - before;
         state.PauseTiming();
-        eng::Destroy(&prostredi.InstancovanyBlok()->gameObject());
+        Odstran(prostredi);
         world.Frame(0.02);
         state.ResumeTiming();
     }
     state.counters["allocations_per_segment"] = double(made) / double(state.iterations());
+    state.counters["new_objects"] = world.objectCount() - objektu;
 }
 BENCHMARK(BM_SegmentCreate)->Unit(benchmark::kMicrosecond);
 
 void BM_SegmentRemove(benchmark::State& state) {
     eng::World world;
     hra::EngineProstredi& prostredi = Retez64(world);
+    Zahrej(world, prostredi);
+    long made = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        prostredi.VyrobNoveBloky();
+        PolozNaMisto(prostredi);
         world.Frame(0.02);
-        eng::GameObject* segment = &prostredi.InstancovanyBlok()->gameObject();
         state.ResumeTiming();
-        eng::Destroy(segment);
+        long before = bench::HeapAllocations();
+        Odstran(prostredi);
         world.Frame(0.02);
+        made += bench::HeapAllocations() - before;
     }
+    state.counters["allocations_per_segment"] = double(made) / double(state.iterations());
 }
 BENCHMARK(BM_SegmentRemove)->Unit(benchmark::kMicrosecond);
 
-// Frames of a run through the full corridor. A frame that makes or destroys objects (placing or
-// removing a segment) or shifts the world, and the few after it, are not steady state; every
-// other one must not allocate.
+// Frames of a run through the full corridor. A frame that places or removes a segment, makes or
+// destroys objects or shifts the world, and the few after it, are not steady state; every other
+// one must not allocate.
 void BM_CorridorFrame(benchmark::State& state) {
     eng::World world;
     eng::Random::InitState(3);
@@ -170,6 +196,8 @@ void BM_CorridorFrame(benchmark::State& state) {
     int odZmeny = kDozvuk;
     for (auto _ : state) {
         int objektu = world.objectCount();
+        std::size_t segmentu = prostredi.SeznamBloku().size();
+        const eng::Transform* posledni = prostredi.InstancovanyBlok();
         float z = let.engine->tr->position().z;
         long before = bench::HeapAllocations();
         auto t0 = std::chrono::steady_clock::now();
@@ -178,7 +206,8 @@ void BM_CorridorFrame(benchmark::State& state) {
         long made = bench::HeapAllocations() - before;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         if (casy.size() < casy.capacity()) casy.push_back(Ms(t1 - t0));
-        bool zmena = world.objectCount() != objektu || let.engine->tr->position().z < z;
+        bool zmena = world.objectCount() != objektu || prostredi.SeznamBloku().size() != segmentu ||
+                     prostredi.InstancovanyBlok() != posledni || let.engine->tr->position().z < z;
         odZmeny = zmena ? 0 : odZmeny + 1;
         bool klid = odZmeny >= kDozvuk;
         (klid ? steadyAllocations : otherAllocations) += made;
@@ -193,6 +222,7 @@ void BM_CorridorFrame(benchmark::State& state) {
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0;
     state.counters["other_frames"] = double(otherFrames);
     state.counters["allocations_per_other_frame"] = otherFrames ? double(otherAllocations) / double(otherFrames) : 0;
+    state.counters["objects"] = world.objectCount();
     if (steadyAllocations != 0) state.SkipWithError("a steady-state corridor frame allocated on the heap");
 }
 BENCHMARK(BM_CorridorFrame)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);

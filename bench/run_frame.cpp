@@ -12,10 +12,11 @@
 
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
-#include "bench/support/allocation_counter.h"
+#include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics.h"
 #include "engine/render/render_server.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
@@ -35,6 +36,31 @@ bool StepUntil(eng::World& world, F ready, double seconds) {
         world.Frame(kFrame);
     }
     return ready();
+}
+
+// The bench measures frames of a run, not its end: the body and its machine meet nothing of
+// the corridor (their colliders on a layer of their own), and this keeps the body on the line of
+// the segment it flies through, as a player keeps inside the corridor.
+class Pilot : public eng::Component {
+public:
+    static constexpr int kVrstva = 2;
+
+    void FixedUpdate() override {
+        const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
+        if (!corridor) return;
+        eng::Vector3 p = transform().position();
+        for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
+            if (!segment) continue;
+            eng::Vector3 s = segment->transform().position();
+            if (p.z <= s.z && p.z > s.z - segment->delka * hra::Engine::nasobicVelikost) transform().SetPosition({s.x, s.y, p.z});
+        }
+    }
+};
+
+void MakeGhost(eng::GameObject& body) {
+    eng::Physics::IgnoreLayerCollision(Pilot::kVrstva, 0);
+    for (eng::Collider* c : body.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().SetLayer(Pilot::kVrstva);
+    body.AddComponent<Pilot>();
 }
 
 double Percentile(std::vector<double> values, double p) {
@@ -69,19 +95,28 @@ void BM_RunFrame(benchmark::State& state) {
         klavesy->SetEnabled(false);
         klavesy->vysledekJoysticku = {0.3f, 0.1f};
     }
+    MakeGhost(hra::Engine::instance->gameObject());
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
 
     std::vector<double> ms;
     ms.reserve(std::size_t(state.max_iterations));
-    // A frame that makes or destroys objects (a corridor segment) or shifts the world, or one of
-    // the few after it while the physics trees settle, counts as a spawn frame; the rest are steady.
+    // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
+    // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
+    // the rest are steady.
     constexpr int kSettleFrames = 9;
     long steady = 0, spawned = 0;
     int spawnFrames = 0, sinceSpawn = kSettleFrames + 1;
     using Clock = std::chrono::steady_clock;
+    const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
+    if (!corridor) {
+        state.SkipWithError("the scene has no world generation");
+        return;
+    }
     for (auto _ : state) {
         int objects = world.objectCount();
+        std::size_t segments = corridor->SeznamBloku().size();
+        const eng::Transform* last = corridor->InstancovanyBlok();
         int banked = hra::Engine::instance->skoreVzdalenostUlozena;
         long before = bench::HeapAllocations();
         auto t0 = Clock::now();
@@ -89,7 +124,8 @@ void BM_RunFrame(benchmark::State& state) {
         auto t1 = Clock::now();
         long made = bench::HeapAllocations() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bool changed = world.objectCount() != objects || hra::Engine::instance->skoreVzdalenostUlozena != banked;
+        bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
+                       corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked;
         sinceSpawn = changed ? 0 : sinceSpawn + 1;
         if (sinceSpawn <= kSettleFrames) {
             spawned += made;
@@ -105,6 +141,7 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
+    state.counters["segments_live"] = corridor->PocetSegmentu();
     // Reported with the figures, which a skipped benchmark would not print otherwise.
     if (steady > 0) {
         static std::string zprava;

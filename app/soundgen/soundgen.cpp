@@ -202,16 +202,85 @@ Buffer Bonus() {
     return b;
 }
 
-// One second: every partial and the throb fit it a whole number of times, so it loops.
-Buffer Motor() {
+// A falling three-note phrase under a thud: the run is over.
+Buffer KonecHry() {
+    Buffer b(Frames(1.4));
+    std::array<int, 3> notes = {67, 63, 58};
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        Add(b, Tone{.start = 0.25 * double(i), .duration = i + 1 < notes.size() ? 0.3 : 0.9,
+                    .from = MidiHz(notes[i]), .to = MidiHz(notes[i]) * (i + 1 < notes.size() ? 1 : 0.97),
+                    .wave = Wave::Triangle, .gain = 0.5f, .decay = 3, .release = 0.08, .vibrato = i == 2 ? 5.0 : 0.0});
+    Add(b, Tone{.duration = 0.3, .from = 80, .to = 40, .gain = 0.6f, .attack = 0.002, .decay = 12});
+    return b;
+}
+
+// A rising major arpeggio that holds its last chord.
+Buffer MiseSplnena() {
+    Buffer b(Frames(1.3));
+    std::array<int, 5> notes = {60, 64, 67, 72, 76};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        double start = 0.1 * double(i);
+        Add(b, Tone{.start = start, .duration = 1.3 - start, .from = MidiHz(notes[i]), .to = MidiHz(notes[i]),
+                    .wave = Wave::Square, .gain = 0.22f, .decay = 2.2, .release = 0.1});
+    }
+    return b;
+}
+
+// Two bright notes a fifth apart: a ladder rung reached.
+Buffer Meta() {
+    Buffer b(Frames(0.5));
+    Add(b, Tone{.duration = 0.2, .from = MidiHz(79), .to = MidiHz(79), .gain = 0.5f, .decay = 8});
+    Add(b, Tone{.start = 0.12, .duration = 0.38, .from = MidiHz(86), .to = MidiHz(86), .gain = 0.5f, .decay = 6});
+    return b;
+}
+
+// A short low buzz: the ability is still recharging.
+Buffer TurboNejde() {
+    Buffer b(Frames(0.3));
+    Add(b, Tone{.duration = 0.3, .from = 140, .to = 120, .wave = Wave::Square, .gain = 0.5f, .decay = 6,
+                .release = 0.04});
+    return b;
+}
+
+// Hissing steam over a falling whistle: the gun overheated.
+Buffer Prehrati() {
+    Buffer b(Frames(0.9));
+    Add(b, Burst{.duration = 0.9, .gain = 0.6f, .decay = 3, .smoothFrom = 0.95, .smoothTo = 0.7, .swell = 0.05,
+                 .seed = 51});
+    Add(b, Tone{.duration = 0.6, .from = 2400, .to = 900, .gain = 0.25f, .decay = 4});
+    return b;
+}
+
+// One second of a machine's engine: every partial and the throb fit it a whole number of
+// times, so it loops. `hum` is the base pitch, `throb` the beat, `hiss` how much air noise.
+struct Motor {
+    double hum;
+    double throb;
+    int partials;
+    double hiss;
+    std::uint32_t seed;
+};
+
+Buffer Engine(const Motor& m) {
     Buffer b(Frames(1.0));
+    Noise noise(m.seed);
+    double low = 0;
     for (int i = 0; i < int(b.size()); ++i) {
         double t = double(i) / kRate;
-        double throb = 0.75 + 0.25 * std::sin(kTau * 8 * t);
+        double beat = 0.75 + 0.25 * std::sin(kTau * m.throb * t);
         double v = 0;
-        for (int k = 1; k <= 6; ++k) v += std::sin(kTau * 55 * k * t + k) / k;
-        b[i] = float(throb * v);
+        for (int k = 1; k <= m.partials; ++k) v += std::sin(kTau * m.hum * k * t + k) / k;
+        low += 0.15 * (noise.Next() - low);
+        b[i] = float(beat * v + m.hiss * low);
     }
+    if (m.hiss == 0) return b;
+    // The noise does not loop by itself: its ends are faded into each other.
+    int fade = Frames(0.05);
+    for (int i = 0; i < fade; ++i) {
+        float w = float(i) / float(fade);
+        b[i] = b[i] * w + b[b.size() - fade + i] * (1 - w);
+    }
+    b.resize(b.size() - fade);
     return b;
 }
 
@@ -315,7 +384,17 @@ const std::map<std::string, std::function<Buffer()>>& Sounds() {
         {"zpomaleni", Zpomaleni},
         {"past", Past},
         {"bonus", Bonus},
-        {"motor", Motor},
+        {"motor", [] { return Engine({55, 8, 6, 0, 1}); }},
+        {"motor_tryska", [] { return Engine({110, 3, 3, 2.5, 61}); }},
+        {"motor_tezky", [] { return Engine({40, 5, 8, 0.6, 62}); }},
+        {"motor_rotor", [] { return Engine({90, 24, 4, 0.8, 63}); }},
+        {"motor_vitr", [] { return Engine({30, 1, 1, 3.0, 64}); }},
+        {"motor_ufo", [] { return Engine({220, 6, 2, 0.2, 65}); }},
+        {"konec_hry", KonecHry},
+        {"mise_splnena", MiseSplnena},
+        {"meta", Meta},
+        {"turbo_nejde", TurboNejde},
+        {"prehrati", Prehrati},
         {"hudba_menu", [] { return Music({100, 60, false, {0, 5, 3, 4}, Wave::Triangle, false, 7}); }},
         {"hudba_hra_1", [] { return Music({128, 57, true, {0, 5, 2, 6}, Wave::Square, true, 13}); }},
         {"hudba_hra_2", [] { return Music({140, 62, false, {0, 3, 4, 3}, Wave::Saw, true, 29}); }},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/bullet.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/filter.h"
 #include "engine/physics/physics.h"
@@ -165,6 +166,8 @@ private:
     int staticsAdded_ = 0;
     int quietSteps_ = 0;
 
+    // Before any Bullet object is made.
+    BulletMemory memory_;
     // Declared first so it outlives the Bullet world that calls it.
     PairFilter pairFilter_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

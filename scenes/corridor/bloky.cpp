@@ -84,6 +84,8 @@ eng::GameObject* RozbitelnaKostka(eng::Transform& koren, const Bloky& b, const M
 eng::GameObject* Brana(eng::Transform& koren, const Bloky& b, const Materialy& m) {
     constexpr float kVnitrek = 7, kTram = 1;
     eng::GameObject* brana = eng::GameObject::Create("Brana Zrychleni", &koren);
+    // The machine flies through the trigger unharmed; only the frame is deadly.
+    brana->SetTag("Zrychleni");
     auto* spoust = brana->AddComponent<eng::BoxCollider>();
     spoust->SetIsTrigger(true);
     spoust->SetSize({kVnitrek, kVnitrek, 2});

@@ -1,10 +1,9 @@
 #include "scenes/menu/corridor.h"
 
-#include <array>
-
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Blok/ProstrediVzhled.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineStrileni.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
@@ -32,33 +31,6 @@ public:
     koridor::Bloky bloky;
     Segmenty segmenty;
     eng::GameObject* vybuch = nullptr;
-};
-
-// Until the arcade modes choose their looks themselves, each mode flies its look from here.
-class VzhledyModu : public eng::Component {
-public:
-    std::array<eng::Ref<ProstrediVzhled>, kPocetModu> vzhledy;
-
-    static inline VzhledyModu* instance = nullptr;
-
-    void Awake() override {
-        instance = this;
-        Engine::prostredi.spustProstredi = [](Engine::Mode mode) {
-            if (instance) instance->Spust(mode);
-        };
-    }
-    void OnDestroy() override {
-        if (instance != this) return;
-        instance = nullptr;
-        Engine::prostredi.spustProstredi = nullptr;
-    }
-
-private:
-    void Spust(Engine::Mode mode) {
-        int i = int(mode);
-        if (i < 0 || i >= kPocetModu || !hra::EngineProstredi::instance) return;
-        hra::EngineProstredi::instance->SetSoucasneProstredi(vzhledy[std::size_t(i)]);
-    }
 };
 
 eng::GameObject* Vybuch(eng::Transform& koren) {
@@ -189,10 +161,15 @@ void VyrobVzhledy(const Segmenty& s) {
     eng::GameObject* koren = eng::GameObject::Create("Prostredi Vzhledy");
     std::vector<ProstrediVzhled*> vzhledy;
     for (const Vzhled& v : Vzhledy(s)) vzhledy.push_back(VyrobVzhled(koren->transform(), v));
-    auto* mody = koren->AddComponent<VzhledyModu>();
+    hra::EngineArkady* arkady = VeScene<hra::EngineArkady>();
+    if (!arkady) {
+        eng::LogError("Koridor: ve scene nejsou EngineArkady, mody nemaji vzhled");
+        return;
+    }
     // Explorer, Madness, Destroyer, Attacker, Cannoneer, Horizon, Defender, KOTH, MOS.
     const int vzhledModu[kPocetModu] = {0, 1, 2, 2, 3, 4, 3, 5, 5};
-    for (int m = 0; m < kPocetModu; ++m) mody->vzhledy[std::size_t(m)] = vzhledy[std::size_t(vzhledModu[m])];
+    for (int m = 0; m < kPocetModu; ++m)
+        arkady->NastaveniModu(Engine::Mode(m)).prostredi = vzhledy[std::size_t(vzhledModu[m])];
 }
 
 // Object explosions of broken blocks, when the guns have not brought theirs.

@@ -15,9 +15,12 @@
 #include "_Skripty/_Engine/Engine/EngineAchievementy.h"
 #include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineEvent.h"
-#include "_Skripty/_Engine/Engine/EngineGarage.h"
 #include "_Skripty/_Engine/Engine/EngineMise.h"
+#include "_Skripty/_Engine/Engine/EngineSkore.h"
+#include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Engine/SkoreIngame.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -26,7 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
-#include "scenes/menu/machines.h"
+#include "scenes/menu/garage.h"
 #include "scenes/menu/panels.h"
 
 namespace scenes {
@@ -52,7 +55,6 @@ Engine* BuildBody() {
 
     eng::GameObject* litatka = eng::GameObject::Create("Litatka", &telo->transform());
     engine->komponenty.litatkaParent = &litatka->transform();
-    BuildMachines(&litatka->transform());
 
     eng::GameObject* partikly = eng::GameObject::Create("Partikly Rychlost", &telo->transform());
     partikly->transform().SetLocalPosition({0, 0, 12});
@@ -69,16 +71,17 @@ Engine* BuildBody() {
     return engine;
 }
 
-void BuildManagers(Engine* engine) {
+eng::GameObject* BuildManagers(Engine* engine) {
     eng::GameObject* managery = eng::GameObject::Create("Engine Managery");
     managery->AddComponent<hra::EngineMise>();
-    managery->AddComponent<hra::EngineArkady>();
+    NastavModyArkad(*managery->AddComponent<hra::EngineArkady>());
     auto* event = managery->AddComponent<hra::EngineEvent>();
     auto* zprava = managery->AddComponent<hra::DialogZprava>();
     zprava->text = "THE EVENT IS NOT RUNNING";
     event->dialogNemohuPustit = zprava;
     engine->komponenty.engineAchievementy = managery->AddComponent<hra::EngineAchievementy>();
     engine->komponenty.hudbaSpoustec = managery->AddComponent<hra::HudbaSpoustec>();
+    managery->AddComponent<hra::EngineSkore>();
 
     auto* restart = eng::GameObject::Create("RestartSceny")->AddComponent<hra::NactiScenu>();
     restart->scenaNactena = {"<current>"};
@@ -86,17 +89,26 @@ void BuildManagers(Engine* engine) {
 
     // The registry the world shift walks lives for the whole process.
     if (!hra::PollSystem::instance) eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
+    return managery;
 }
 
-// The machine parked here when the scene starts becomes the current one.
-void BuildGarage(Engine* engine) {
-    eng::GameObject* garaz = eng::GameObject::Create("Garaz Trigger");
-    auto* box = garaz->AddComponent<eng::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetSize({3, 3, 3});
-    auto* g = garaz->AddComponent<hra::EngineGarage>();
-    g->collider = box;
-    engine->komponenty.garageManager = g;
+// The game's one table of effects, all one-shots on one source.
+void BuildSounds() {
+    eng::GameObject* go = eng::GameObject::Create("EngineZvuky");
+    auto* zdroj = go->AddComponent<eng::AudioSource>();
+    zdroj->SetPlayOnAwake(false);
+    auto* z = go->AddComponent<hra::EngineZvuky>();
+    z->audioSource = zdroj;
+    auto zvuk = [](const char* jmeno, float hlasitost = 1) { return hra::EngineZvuky::ZvukNastaveni{eng::Clips::Load(jmeno), hlasitost}; };
+    z->miseSplnena = zvuk("mise_splnena");
+    z->konecHry = zvuk("konec_hry");
+    z->zrychleni = zvuk("turbo", 0.7f);
+    z->meta = zvuk("meta");
+    z->turbo = zvuk("turbo");
+    z->turboNejde = zvuk("turbo_nejde", 0.8f);
+    z->zpomaleni = zvuk("zpomaleni");
+    z->strileni = eng::Clips::Load("vystrel");
+    z->prehrati = zvuk("prehrati");
 }
 
 void BuildCamera(Engine* engine) {
@@ -127,13 +139,33 @@ eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const c
     return t;
 }
 
-void WireInterface(Engine* engine, hra::PanelManager* panels) {
+template <class C>
+void OnClick(eng::Transform* t, C* target, void (C::*method)()) {
+    if (auto* button = t ? t->GetComponent<eng::Button>() : nullptr) button->onClick.AddSceneListener(target, method);
+}
+
+// The result panels: their score texts, play again with the same machine, and back to the menu.
+void WireResults(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
+    auto* arkady = managery->GetComponent<hra::EngineArkady>();
+    for (const char* konec : {panel::kKonecHry, panel::kKonecHryMise, panel::kKonecHryEvent}) {
+        OnClick(PanelChild(panels, konec, "Play again"), engine, &Engine::PlayAgain);
+        OnClick(PanelChild(panels, konec, "Menu"), arkady, &hra::EngineArkady::NavratDoMenu);
+    }
+    // Leaving a run from the pause panel ends it as a crash would, with its result.
+    OnClick(PanelChild(panels, panel::kPauza, "Menu"), engine, &Engine::KonecHryNasilne);
+    auto* event = managery->GetComponent<hra::EngineEvent>();
+    if (eng::Transform* t = PanelChild(panels, panel::kKonecHry, "Skore")) engine->UI.textStatistika = t->GetComponent<eng::Text>();
+    if (eng::Transform* t = PanelChild(panels, panel::kKonecHryEvent, "Skore")) event->textNaKonci = t->GetComponent<eng::Text>();
+}
+
+void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
     engine->UI.panelManager = panels;
     eng::Transform* play = PanelChild(panels, panel::kGaraz, "Play");
     if (auto* button = play ? play->GetComponent<eng::Button>() : nullptr)
         button->onClick.AddSceneListener(engine, &Engine::Play);
     if (eng::Transform* skore = PanelChild(panels, panel::kIngame, "Skore"))
         skore->gameObject().AddComponent<hra::SkoreIngame>();
+    WireResults(engine, managery, panels);
 }
 
 }  // namespace
@@ -141,11 +173,12 @@ void WireInterface(Engine* engine, hra::PanelManager* panels) {
 void BuildFlight(hra::PanelManager* panels) {
     Engine* engine = BuildBody();
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
-    BuildManagers(engine);
-    BuildGarage(engine);
+    eng::GameObject* managery = BuildManagers(engine);
+    BuildGarage(engine, managery->GetComponent<hra::EngineEvent>(), panels);
     BuildCamera(engine);
+    BuildSounds();
     BuildSteering();
-    WireInterface(engine, panels);
+    WireInterface(engine, managery, panels);
 }
 
 }  // namespace scenes

@@ -1,9 +1,13 @@
 #pragma once
+#include "_Skripty/_Engine/Engine/Engine.h"
+
 namespace eng {
+class GameObject;
 class Transform;
-}
+}  // namespace eng
 
 namespace scenes {
-// The machines of the garage row, under `parent` (the flying body's machine holder).
-void BuildMachines(eng::Transform* parent);
+// One flying machine of the type, with its model, sound, collider, Litatko and LitatkoKoupeni,
+// at the parent's origin; its object is named after the type ("Explorer", "Madness", ...).
+eng::GameObject* BuildMachine(hra::Engine::Mode typ, eng::Transform* parent);
 }  // namespace scenes

@@ -93,7 +93,9 @@ void BuildPanels(Stavitel& s) {
     s.Zaznam(mise).metody.AddSceneListener(zprava, &hra::DialogZprava::Proved);
 
     eng::GameObject* eventy = s.Panel(kEventy, "EVENTS");
-    s.Tlacitko(eventy, "Play", 0);
+    s.Tlacitko(eventy, "King of the Hill", 0);
+    s.Tlacitko(eventy, "Master of Speed", 1);
+    s.Tlacitko(eventy, "Play", 2);
     s.Zpet(eventy, s.Tlacitko(eventy, "Back", 3, kMenu));
 
     eng::GameObject* ingame = s.Panel(kIngame, "", Pauza::Deaktivace);

@@ -15,8 +15,7 @@
 
 namespace {
 
-int RunGame(const test::TempDir& dir, const std::string& args, std::string* output = nullptr) {
-    std::string cmd = std::string(LITATKO_BINARY) + " --headless --data-dir " + dir.path().string() + " " + args + " 2>&1";
+int Execute(const std::string& cmd, std::string* output) {
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[512];
@@ -24,6 +23,18 @@ int RunGame(const test::TempDir& dir, const std::string& args, std::string* outp
     while (fgets(buf, sizeof buf, p)) out += buf;
     if (output) *output = out;
     return WEXITSTATUS(pclose(p));
+}
+
+int RunGame(const test::TempDir& dir, const std::string& args, std::string* output = nullptr) {
+    return Execute(std::string(LITATKO_BINARY) + " --headless --data-dir " + dir.path().string() + " " + args + " 2>&1",
+                   output);
+}
+
+// With the GL backend, drawing into SDL's offscreen driver.
+int RunOffscreen(const test::TempDir& dir, const std::string& args, std::string* output) {
+    return Execute("SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --data-dir " + dir.path().string() +
+                       " " + args + " 2>&1",
+                   output);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -93,14 +104,8 @@ TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
         std::ofstream script(dir.File("shot.txt"));
         script << "0.5 click Missions\n1.8 screenshot " << dir.File("shot.png") << "\n";
     }
-    std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --frames 200 --data-dir " +
-                      dir.path().string() + " --input " + dir.File("shot.txt") + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
     std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    ASSERT_EQ(WEXITSTATUS(pclose(p)), 0) << out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 200 --input " + dir.File("shot.txt"), &out), 0) << out;
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(dir.File("shot.png").c_str(), &w, &h, &n, 3);
     ASSERT_NE(px, nullptr) << out;
@@ -116,6 +121,110 @@ TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
     EXPECT_LT(window[0] + window[1] + window[2], panel[0] + panel[1] + panel[2]);
     EXPECT_GT(window[2], window[0]);
     stbi_image_free(px);
+}
+
+// A string or number field of the state dump, as written ("" when absent).
+std::string Field(const std::string& json, const std::string& key) {
+    std::size_t at = json.find("\"" + key + "\": ");
+    if (at == std::string::npos) return {};
+    at += key.size() + 4;
+    if (json[at] == '"') return json.substr(at + 1, json.find('"', at + 1) - at - 1);
+    return json.substr(at, json.find_first_of(",\n}", at) - at);
+}
+
+void WriteScript(const std::string& path, const std::string& lines) {
+    std::ofstream script(path);
+    script << lines;
+}
+
+// The real game from the menu to a crash and a second run: the garage's second machine flies
+// into the corridor's wall, the result panel shows the score, and Play again flies it again.
+TEST(RunnerGame, CrashShowsTheScoreAndPlayAgainFliesTheSameMachine) {
+    const std::string script =
+        "1.5 click Arcade\n2.0 click Right\n3.0 click Play\n"
+        "4.5 key down Left\n7.0 key up Left\n8.0 click Play again\n";
+    test::TempDir before, after;
+    for (const test::TempDir* dir : {&before, &after}) {
+        WriteScript(dir->File("run.txt"), script);
+        std::string out;
+        int frames = dir == &before ? 700 : 860;
+        ASSERT_EQ(RunGame(*dir, "--frames " + std::to_string(frames) + " --input " + dir->File("run.txt") +
+                                    " --dump-state " + dir->File("state.json"), &out),
+                  0)
+            << out;
+        EXPECT_NE(out.find("Konec hry [Litatko]: Untagged | "), std::string::npos) << "a block ended the run: " << out;
+        EXPECT_EQ(CountLines(dir->File("litatko.log"), "Konec hry [Litatko]"), 1) << out;
+    }
+    std::string ended = ReadFile(before.File("state.json"));
+    EXPECT_EQ(Field(ended, "panel"), "Konec hry") << ended;
+    EXPECT_EQ(Field(ended, "konecHry"), "true") << ended;
+    EXPECT_EQ(Field(ended, "startHry"), "false") << ended;
+    EXPECT_EQ(Field(ended, "litatko"), "Madness") << ended;
+    EXPECT_GT(std::stoi(Field(ended, "skore")), 20) << ended;
+    EXPECT_EQ(Field(ended, "vysledek"), "<size=60>SCORE</size> " + Field(ended, "skore")) << ended;
+    EXPECT_EQ(CountLines(before.File("analytics.jsonl"), "\"Konec hry Madness\""), 1);
+
+    std::string again = ReadFile(after.File("state.json"));
+    EXPECT_EQ(Field(again, "panel"), "Ingame") << again;
+    EXPECT_EQ(Field(again, "startHry"), "true") << "the second run flies without a press: " << again;
+    EXPECT_EQ(Field(again, "konecHry"), "false") << again;
+    EXPECT_EQ(Field(again, "litatko"), "Madness") << again;
+    EXPECT_EQ(Field(again, "mode"), "1") << again;
+}
+
+// Under the offscreen driver: the machine in the corridor, then the result panel with its score.
+TEST(RunnerGame, ScreenshotsShowTheMachineInTheCorridorAndTheResultWithItsScore) {
+    test::TempDir dir;
+    WriteScript(dir.File("shots.txt"), "1.5 click Arcade\n3.0 click Play\n4.4 screenshot " + dir.File("let.png") +
+                                           "\n4.5 key down Left\n7.0 key up Left\n7.5 screenshot " +
+                                           dir.File("konec.png") + "\n");
+    std::string out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 700 --input " + dir.File("shots.txt") + " --dump-state " + dir.File("state.json"),
+                           &out),
+              0)
+        << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    ASSERT_EQ(Field(state, "panel"), "Konec hry") << state;
+
+    int w = 0, h = 0, n = 0;
+    unsigned char* let = stbi_load(dir.File("let.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(let, nullptr) << out;
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 720);
+    auto at = [&](unsigned char* px, int x, int y) { return px + 3 * (y * w + x); };
+    int kridla = 0;  // the Explorer's orange wings, just below the middle of the view
+    for (int y = 320; y < 400; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const unsigned char* c = at(let, x, y);
+            kridla += c[0] > 190 && c[1] > 70 && c[1] < 170 && c[2] < 90;
+        }
+    EXPECT_GT(kridla, 40) << "the machine flies in the middle of the view";
+    const unsigned char* dal = at(let, 640, 250);  // the open end of the corridor far ahead
+    int bloky = 0;
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            const unsigned char* c = at(let, x, y);
+            bloky += std::abs(c[0] - dal[0]) + std::abs(c[1] - dal[1]) + std::abs(c[2] - dal[2]) > 90;
+        }
+    EXPECT_GT(bloky, (w / 4) * (h / 4) / 3) << "the corridor's blocks fill much of the view";
+    stbi_image_free(let);
+
+    unsigned char* konec = stbi_load(dir.File("konec.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(konec, nullptr) << out;
+    int titulek = 0, skore = 0;
+    for (int y = 40; y < 120; ++y)
+        for (int x = 400; x < 880; ++x) {
+            const unsigned char* c = at(konec, x, y);
+            titulek += c[0] > 200 && c[1] > 170 && c[2] < 120;
+        }
+    for (int y = 125; y < 200; ++y)
+        for (int x = 400; x < 880; ++x) {
+            const unsigned char* c = at(konec, x, y);
+            skore += c[0] > 220 && c[1] > 220 && c[2] > 220;
+        }
+    EXPECT_GT(titulek, 500) << "the panel's yellow title";
+    EXPECT_GT(skore, 1500) << "the score line in large white text under the title";
+    stbi_image_free(konec);
 }
 
 TEST(RunnerGame, DamagedSettingsDatabaseIsMovedAsideAndTheGameStarts) {
@@ -138,6 +247,120 @@ TEST(RunnerGame, UnknownOptionIsRefused) {
     std::string out;
     EXPECT_NE(RunGame(dir, "--no-such-option", &out), 0);
     EXPECT_NE(out.find("no-such-option"), std::string::npos) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// Seconds each scripted run is given: the garage, the delayed start, the flight into the
+// wall, the result and the return to the menu.
+constexpr double kBehSekund = 7;
+
+// One process plays nine runs in turn. Each arcade run steps the garage row one machine to the
+// right (keys; the pad for one), plays, steers into the corridor's wall and returns from the
+// result to the menu. The turret modes fly straight, where no block stands, and Defender dies
+// only by enemies: those runs end from the pause panel. Then the events, from the menu and
+// then from the events panel the scene start reopens.
+std::string DevetBehu() {
+    std::string s;
+    auto at = [&s](double t, const std::string& co) { s += std::to_string(t) + " " + co + "\n"; };
+    auto stisk = [&at](double t, const std::string& zarizeni, const std::string& tlacitko) {
+        at(t, zarizeni + " down " + tlacitko);
+        at(t + 0.05, zarizeni + " up " + tlacitko);
+    };
+    at(0.1, "pad connect");
+    for (int beh = 0; beh < 9; ++beh) {
+        double t = 0.5 + kBehSekund * beh;
+        if (beh == 7) {
+            at(t, "click Events");
+        } else if (beh == 8) {
+            stisk(t, "key", "Right");  // "Master of Speed"
+        } else {
+            at(t, "click Arcade");
+            if (beh == 3) stisk(t + 0.5, "pad", "rshoulder");
+            else if (beh > 0) stisk(t + 0.5, "key", "Right");
+        }
+        stisk(t + 2.0, "key", "Return");
+        if (beh == 4 || beh == 6) {
+            at(t + 4.5, "click Pause");
+            at(t + 5.0, "click Menu");
+        } else {
+            at(t + 2.5, "key down Left");
+            at(t + 5.5, "key up Left");
+        }
+        if (beh < 8) at(t + 6.0, "click Menu");
+    }
+    return s;
+}
+
+TEST(RunnerGame, EveryArcadeModeAndBothEventsArePickedInTheGaragePlayedAndEnded) {
+    test::TempDir dir;
+    {
+        std::ofstream script(dir.File("devet.txt"));
+        script << DevetBehu();
+    }
+    int frames = int((0.5 + kBehSekund * 8 + 6.5) * 90);
+    std::string out;
+    ASSERT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --seed 5 --input " + dir.File("devet.txt") +
+                               " --dump-state " + dir.File("state.json"),
+                      &out),
+              0)
+        << out;
+    std::string analytika = ReadFile(dir.File("analytics.jsonl"));
+    const char* mody[] = {"Explorer", "Madness", "Destroyer", "Attacker", "Cannoneer", "Horizon", "Defender"};
+    for (const char* mod : mody) {
+        std::string konec = std::string("\"Konec hry ") + mod + "\",\"values\":{\"Litatko\":\"" + mod + "\"";
+        EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), konec), 1) << mod << "\n" << analytika;
+    }
+    for (const char* stroj : {"KOTH", "MOS"}) {
+        std::string konec = std::string("\"Konec hry EVENT\",\"values\":{\"Litatko\":\"") + stroj + "\"";
+        EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), konec), 1) << stroj << "\n" << analytika;
+    }
+    EXPECT_EQ(CountLines(dir.File("litatko.log"), "AKTIVUJI KOTH"), 2) << "started, then reopened by the scene start";
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_NE(state.find("\"panel\": \"Konec hry EVENT\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"mode\": 8"), std::string::npos) << state;
+    EXPECT_NE(state.find("\"konecHry\": true"), std::string::npos) << state;
+    EXPECT_EQ(eng::OpenPrefsDatabase(dir.File("prefs.db"))->GetInt("posunuto", -1), 8);
+}
+
+}  // namespace
+
+namespace {
+
+int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (*barva)(const unsigned char*)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += barva(px + 3 * (y * w + x));
+    return n;
+}
+
+// Two steps right from the Explorer park the Destroyer in the trigger, under the camera.
+TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
+    test::TempDir dir;
+    WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n1.5 click Right\n3.5 screenshot " +
+                                           dir.File("garaz.png") + "\n");
+    std::string out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 330 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),
+                           &out),
+              0)
+        << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_EQ(Field(state, "panel"), "Garaz") << state;
+    EXPECT_EQ(Field(state, "litatko"), "Destroyer") << state;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(dir.File("garaz.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << out;
+    ASSERT_EQ(w, 1280);
+    auto zluta = [](const unsigned char* c) { return c[0] > 200 && c[1] > 170 && c[2] < 120; };
+    auto zelena = [](const unsigned char* c) { return c[1] > c[0] + 30 && c[1] > c[2] + 30; };
+    auto modra = [](const unsigned char* c) { return c[0] < 120 && c[1] > 150 && c[2] > 220; };
+    EXPECT_GT(Pocet(px, w, 540, 360, 740, 470, zelena), 200) << "the Destroyer's green hull in the middle";
+    EXPECT_GT(Pocet(px, w, 480, 490, 800, 560, zluta), 300) << "its name under it";
+    EXPECT_GT(Pocet(px, w, 140, 490, 400, 560, zluta), 200) << "the label of the machine beside it";
+    EXPECT_GT(Pocet(px, w, 190, 150, 410, 350, modra), 1000) << "the bars' fills";
+    stbi_image_free(px);
 }
 
 }  // namespace

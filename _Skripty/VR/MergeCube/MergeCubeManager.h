@@ -2,6 +2,7 @@
 // The AR cube's found state and its target. Least form: what the flight reads; the tracking
 // itself comes with the AR cube mode.
 #include "engine/core/world.h"
+#include "engine/util/event.h"
 
 namespace hra {
 
@@ -12,6 +13,8 @@ public:
     };
 
     bool nalezeno = false;
+    // Run when the cube is found.
+    eng::Event<> metodaNalezeni;
 
     static inline MergeCubeManager* instance = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_Skripty/_Engine/Blok/BlokZnicitelny.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/util/random.h"
 
@@ -31,13 +32,32 @@ eng::Vector3 VelikostHloubkou(eng::Vector2 hloubka) {
 
 }  // namespace
 
+// Room for a block in every slot, so refilling never allocates.
 void Blok::Awake() {
     if (!gameobject) gameobject = &gameObject();
+    std::size_t slotu = 0;
+    for (const BlokyTypy& skupina : bloky) slotu += skupina.pozice.size();
+    polozene_.reserve(slotu);
 }
 
-void Blok::Start() {
+void Blok::OnEnable() {
+    if (naplnen_) return;
+    naplnen_ = true;
     for (const BlokyTypy& skupina : bloky) Napln(skupina);
     if (EngineProstredi::instance) EngineProstredi::instance->seznamBloku.emplace_back(this);
+}
+
+// Last placed first: each leaves the end of the segment's list of children.
+void Blok::VratBloky() {
+    PollKopii* poll = EngineProstredi::PollKoridoru();
+    for (auto it = polozene_.rbegin(); it != polozene_.rend(); ++it) {
+        eng::GameObject* kopie = it->get();
+        if (!kopie) continue;
+        if (auto* znicitelny = kopie->GetComponent<BlokZnicitelny>()) znicitelny->VratRozbity();
+        VratKopii(poll, *kopie);
+    }
+    polozene_.clear();
+    naplnen_ = false;
 }
 
 void Blok::Napln(const BlokyTypy& skupina) {
@@ -74,8 +94,9 @@ void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng
     if (!sablona) return;
     eng::Quaternion q = slot.rotation();
     eng::Quaternion rotace = q * eng::Euler(q.x, q.y, 90.f * float(ctvrtOtocky));
-    eng::GameObject* kopie = eng::Instantiate(*sablona, slot.position(), rotace, &transform());
+    eng::GameObject* kopie = VezmiKopii(EngineProstredi::PollKoridoru(), *sablona, &transform(), slot.position(), rotace);
     kopie->transform().SetLocalScale(velikost);
+    polozene_.emplace_back(kopie);
 }
 
 }  // namespace hra

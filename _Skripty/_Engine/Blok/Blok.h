@@ -1,7 +1,8 @@
 #pragma once
-// One piece of the corridor: a template with a length and groups of empty slots. On its first
-// frame the segment fills its slots with randomly chosen, sized and quarter-turned blocks, a
-// few of them special, and joins the world generation's list of live segments.
+// One piece of the corridor: a template with a length and groups of empty slots. Each time it is
+// placed the segment fills its slots with randomly chosen, sized and quarter-turned blocks, a
+// few of them special, and joins the world generation's list of live segments. The blocks come
+// from the world generation's pool when there is one and go back to it with their segment.
 #include <string>
 #include <vector>
 
@@ -38,13 +39,20 @@ public:
     eng::Ref<eng::GameObject> gameobject;
     std::vector<eng::Ref<eng::GameObject>> schovej;
 
+    // Hands the placed blocks, and the broken versions of destructible ones, back to the pool;
+    // the next placing fills the slots anew.
+    void VratBloky();
+
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
 
 private:
     void Napln(const BlokyTypy& skupina);
     void PolozSpecialni(const BlokyTypy& skupina, std::vector<char>& obsazeno);
     void Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng::Vector3 velikost);
+
+    bool naplnen_ = false;
+    std::vector<eng::Ref<eng::GameObject>> polozene_;
 };
 
 }  // namespace hra

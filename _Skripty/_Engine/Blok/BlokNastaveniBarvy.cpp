@@ -4,7 +4,7 @@
 
 namespace hra {
 
-void BlokNastaveniBarvy::Start() {
+void BlokNastaveniBarvy::OnEnable() {
     if (!render || material.empty()) return;
     render->SetSharedMaterial(material[std::size_t(eng::Random::Range(0, int(material.size())))]);
 }

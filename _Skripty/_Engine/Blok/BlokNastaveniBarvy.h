@@ -1,6 +1,6 @@
 #pragma once
-// Gives a block one of a few shared materials at random, so blocks vary in colour and still
-// draw together.
+// Gives a block one of a few shared materials at random each time it is placed, so blocks vary
+// in colour and still draw together.
 #include <vector>
 
 #include "engine/core/world.h"
@@ -13,7 +13,7 @@ public:
     std::vector<eng::MaterialPtr> material;
     eng::Ref<eng::Renderer> render;
 
-    void Start() override;
+    void OnEnable() override;
 };
 
 }  // namespace hra

@@ -1,6 +1,7 @@
 #pragma once
 // A block that shots break: after its last life it scores, is replaced by its broken version
-// whose pieces are blown apart, and hides.
+// whose pieces are blown apart, and hides. Lent again from the pool it is whole, with all its
+// lives.
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
@@ -21,8 +22,14 @@ public:
 
     static constexpr float silaVybuchu = 20000;
     static constexpr float polomerVybuchu = 50;
+    // Along z, times the size unit: a block broken this near the machine shakes the camera.
+    static constexpr float blizkostOtresu = 20;
+
+    // The broken version back to the pool; its segment does this as it goes.
+    void VratRozbity();
 
     void Awake() override;
+    void OnEnable() override;
     void OnCollisionEnter(const eng::Collision& kolize) override;
     // The broken version goes with the block, and so with its segment.
     void OnDestroy() override;
@@ -31,6 +38,9 @@ private:
     void Znic();
     void Rozbij();
     void RozhodKusy(eng::GameObject& rozbity);
+    void ZatresKamerou();
+
+    int zivotyPuvodni_ = 10;
 };
 
 }  // namespace hra

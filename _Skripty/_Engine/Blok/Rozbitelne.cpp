@@ -6,7 +6,12 @@
 
 namespace hra {
 
-void Rozbitelne::Awake() { UkazZivoty(); }
+void Rozbitelne::Awake() { zivotyPuvodni_ = zivoty; }
+
+void Rozbitelne::OnEnable() {
+    zivoty = zivotyPuvodni_;
+    UkazZivoty();
+}
 
 void Rozbitelne::OnCollisionEnter(const eng::Collision& kolize) {
     if (!kolize.gameObject || !kolize.gameObject->CompareTag("Strela")) return;

@@ -1,6 +1,7 @@
 #pragma once
 // A breakable object with a life counter: each shot takes a life, the last one makes explosions
-// at its listed positions and hides it. It awards no points.
+// at its listed positions and hides it. It awards no points. Lent again from the pool it has all
+// its lives back.
 #include <vector>
 
 #include "engine/core/world.h"
@@ -18,11 +19,14 @@ public:
     std::vector<eng::Ref<eng::Transform>> poziceVybuchu;
 
     void Awake() override;
+    void OnEnable() override;
     void OnCollisionEnter(const eng::Collision& kolize) override;
 
 private:
     void UkazZivoty();
     void Vybuchni();
+
+    int zivotyPuvodni_ = 1;
 };
 
 }  // namespace hra

@@ -2,12 +2,19 @@
 // The game camera's rig: follows the flying body from behind and above. Least form: a
 // smoothed follow and the flight view the delayed start asks for; the view modes, cockpit and
 // effects come with the game camera.
+#include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
 #include "engine/core/world.h"
 
 namespace hra {
 
 class ChovaniKamery : public eng::Component {
 public:
+    struct KomponentyNastaveni {
+        // The cockpit view's settings toggle.
+        eng::Ref<GUIToggleNastaveni> toggleKabina;
+    };
+
+    KomponentyNastaveni komponenty;
     eng::Ref<eng::Transform> cil;
     eng::Vector3 odstup{0, 2.5f, -9};
     // Per second, toward the place behind the body.

@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace hra {
 
@@ -72,6 +73,13 @@ public:
         eng::Ref<GUIDrag> GUIDragVyberLitatka;
         eng::Ref<eng::GameObject> gradientSpodeni;
         eng::Ref<eng::GameObject> zatmivackaPruhy;
+        eng::Ref<eng::Text> textStatistika;
+    };
+    // English defaults of the result texts.
+    struct Lokalizace {
+        std::string skore = "SCORE";
+        std::string increaseDifficulty = "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS";
+        std::string deactivateCustom = "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS";
     };
     struct Komponenty {
         eng::Ref<EngineAchievementy> engineAchievementy;
@@ -90,13 +98,13 @@ public:
         std::function<void(bool)> menSvetlo;
         std::function<void()> blokDestroyTest;
         std::function<bool()> vlastniProstrediAktivni;
-        std::function<void(Mode)> spustProstredi;
     };
 
     Statistika statistika;
     DebugEngine debug;
     BonusBody bonusBody;
     UIKomponenty UI;
+    Lokalizace lokalizace;
     Komponenty komponenty;
     std::vector<eng::Ref<Litatko>> litatka;
 
@@ -129,6 +137,10 @@ public:
     // Scene start (EngineStart.cpp) and run start (EngineHra.cpp).
     void Play();
     void PlayNaZmeneLitatka();
+    // The garage's steps, for the scene's buttons.
+    void ZmenaLitatka();
+    void GamepadPosunLevy();
+    void GamepadPosunPravy();
     void OdemkniLitatka();
     void UzamkniLitatka();
     void Odmena();
@@ -139,6 +151,15 @@ public:
     // Flight (EngineLet.cpp).
     void Rebase();
     void BonusoveBody(int hodnota, eng::Vector3 pozice);
+
+    // Game over and restart (EngineKonec.cpp).
+    void KonecHryMetoda();
+    void KonecHryNasilne();
+    eng::Routine ZastavujPomalu();
+    void PlayAgain();
+    void RestartSceny();
+    // The member name of a mode ("Explorer" for 0).
+    static const char* JmenoModu(Mode m);
 
     float Citlivost() const { return citlivost; }
     void SetCitlivost(float c) { citlivost = c; }
@@ -193,7 +214,19 @@ private:
     void PosunSvet(eng::Vector3 p);
     bool ZobrazitBonusText() const;
 
+    // Game over.
+    void ZastavLitatko();
+    void ZastavTelo();
+    void VysledekEventu();
+    void VysledekMise();
+    void VysledekArkady();
+    void VysledekSkore(const std::string& zebricek);
+    void PosliAnalytiku(const std::string& udalost);
+    void ZastavHru();
+    eng::Routine Restart();
+
     eng::RoutineHandle novaHra_;
+    eng::RoutineHandle restart_;
 };
 
 }  // namespace hra

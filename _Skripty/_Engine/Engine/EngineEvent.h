@@ -1,15 +1,18 @@
 #pragma once
-// The two special events, on across scene reloads until they are ended. Least form: the
-// flags, the start of each event and its message; the event machines in the garage and the
-// event ladder come with the events.
+// The two special events, on across scene reloads until they are ended: starting one switches
+// the garage row to its machines and shows the events panel.
 #include "_Skripty/Frameworks/Dialog/DialogZprava.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace hra {
 
 class EngineEvent : public eng::Component {
 public:
     eng::Ref<DialogZprava> dialogNemohuPustit;
+    // The result text of an event run.
+    eng::Ref<eng::Text> textNaKonci;
 
     static inline bool KOTHAktivni = false;
     static inline bool MoSAktivni = false;
@@ -19,11 +22,18 @@ public:
     static bool HrajuEvent() { return KOTHAktivni || MoSAktivni; }
     void ProvedKOTH();
     void ProvedMoS();
+    void UkonciEventy();
+    void UkonciKOTH();
+    // Once per process: presses the button three frames later.
+    void EventSkokDoMenu(eng::Button* button);
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    eng::Routine Stiskni(eng::Ref<eng::Button> button);
 };
 
 }  // namespace hra

@@ -14,6 +14,8 @@ public:
     void SpustMisi() {}
     // Flies the garage machines out of view (false) or back.
     void ZobrazLitatka(bool) {}
+    // Shows the completed or failed screen at the end of a mission run.
+    void LevelNesplnenTest() {}
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -9,7 +9,18 @@ class EnginePast : public eng::Component {
 public:
     enum class Typ { Vypnuto = 0, PretocHorizontalne = 1, PretocVertikalne = 2, Lebka = 3, RychlyLet = 4 };
 
+    // A spawner of traps or collectibles; its period is set per mode.
+    struct Vytvareni {
+        float cekani = 0;
+    };
+
     Typ aktivniPast = Typ::Vypnuto;
+    Vytvareni past;
+    Vytvareni sbirani;
+
+    bool PretocJoystickHorizontalne() const { return aktivniPast == Typ::PretocHorizontalne; }
+    bool PretocJoystickVertikalne() const { return aktivniPast == Typ::PretocVertikalne; }
+    bool RychlyLet() const { return aktivniPast == Typ::RychlyLet; }
 
     static inline EnginePast* instance = nullptr;
 

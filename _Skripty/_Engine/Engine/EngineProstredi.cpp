@@ -1,6 +1,8 @@
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 
 #include "_Skripty/VR/VR_System.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
@@ -15,10 +17,17 @@ void Obarvi(const EngineProstredi::Materialy::Objekty& objekty, eng::Color barva
 
 eng::Transform* TeloHry() { return Engine::instance ? Engine::instance->tr.get() : nullptr; }
 
+bool PohledZKabiny() {
+    const ChovaniKamery* kamera = ChovaniKamery::instance;
+    const GUIToggleNastaveni* toggle = kamera ? kamera->komponenty.toggleKabina.get() : nullptr;
+    return toggle && toggle->VratToggleNastaveni();
+}
+
 }  // namespace
 
 void EngineProstredi::Awake() {
     instance = this;
+    poll.NastavParkoviste(*eng::GameObject::Create("Poll Koridoru", &transform()));
     Engine::prostredi.menSvetlo = [](bool men) {
         if (instance) instance->menSvetlo = men;
     };
@@ -35,6 +44,7 @@ void EngineProstredi::OnDestroy() {
 }
 
 void EngineProstredi::Start() {
+    ZahrejPoll();
     if (const eng::GameObject* prvni = garaz.prvni.get()) instancovanyBlok = Poloz(*prvni, eng::Vector3(0));
     else eng::LogError("EngineProstredi: chybi garaz.prvni, koridor zacina v pocatku");
     if (eng::Light* l = osvetleni.svetlo1.get()) svetlo1Puvodniintenzita = l->intensity();
@@ -49,6 +59,8 @@ void EngineProstredi::SetSoucasneProstredi(ProstrediVzhled* vzhled) {
     if (vzhled) {
         NastavBarvy(*vzhled);
         SetNoc(eng::Random::value() < vzhled->noc);
+        if (EnemyVytvor* vytvor = EnemyVytvor::instance)
+            vytvor->hledaniPozice = vzhled->hledaniPozice.aktivni ? vzhled->hledaniPozice.nasobic : eng::Vector2(1, 1);
     }
     StopRoutine(generovani);
     generovani = StartRoutine(Generovani());
@@ -101,10 +113,13 @@ eng::Vector3 EngineProstredi::PosledniPozice() const {
 
 eng::Transform* EngineProstredi::Poloz(const eng::GameObject& sablona, eng::Vector3 pozice) {
     eng::Transform* rodic = Engine::instance ? Engine::instance->komponenty.instanceParent.get() : nullptr;
-    return &eng::Instantiate(sablona, pozice, eng::Euler(rotaceSegmentu, 0, 0), rodic)->transform();
+    return &poll.Pujc(sablona, rodic, pozice, eng::Euler(rotaceSegmentu, 0, 0))->transform();
 }
 
-void EngineProstredi::StartHry() { StartRoutine(BlokDestroyTest()); }
+void EngineProstredi::StartHry() {
+    StopRoutine(odstranovani);
+    odstranovani = StartRoutine(BlokDestroyTest());
+}
 
 eng::Routine EngineProstredi::BlokDestroyTest() {
     while (true) {
@@ -120,7 +135,7 @@ void EngineProstredi::OdstranProleteneBloky(float zTela) {
         Blok* blok = seznamBloku[i].get();
         if (!blok) continue;
         if (blok->transform().position().z + blok->delka < zTela) {
-            eng::Destroy(blok->gameobject ? blok->gameobject.get() : &blok->gameObject());
+            VratSegment(*blok);
             continue;
         }
         if (zustava != i) seznamBloku[zustava] = std::move(seznamBloku[i]);
@@ -129,11 +144,18 @@ void EngineProstredi::OdstranProleteneBloky(float zTela) {
     seznamBloku.resize(zustava);
 }
 
+void EngineProstredi::VratSegment(Blok& blok) {
+    blok.VratBloky();
+    poll.Vrat(blok.gameobject ? *blok.gameobject : blok.gameObject());
+}
+
 void EngineProstredi::NastavBarvy(const ProstrediVzhled& vzhled) {
     if (!vzhled.barvy.aktivni) {
         NahodnaBarvaProstredi();
         return;
     }
+    // The machine is seen in the look's colour only from its cockpit.
+    if (PohledZKabiny()) Obarvi(materialy.litatko, vzhled.barvy.litatko);
     Obarvi(materialy.prostredi, vzhled.barvy.prostredi);
 }
 

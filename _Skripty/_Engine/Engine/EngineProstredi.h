@@ -2,10 +2,13 @@
 // World generation: chains block segments ahead of the flying body in the order of the current
 // environment look, removes the passed ones once a second, colours the environment, may make
 // the run a night run, breathes the light and fog colour while a run flies and, at game over,
-// lets the placed blocks drive off or hides them.
+// lets the placed blocks drive off or hides them. Segments, their blocks and the broken pieces
+// come from one pool, warmed at the first frame for the looks of the scene: passed segments go
+// back to it instead of being destroyed.
 #include <vector>
 
 #include "_Skripty/_Engine/Blok/Blok.h"
+#include "_Skripty/_Engine/Blok/PollKopii.h"
 #include "_Skripty/_Engine/Blok/ProstrediVzhled.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -57,11 +60,16 @@ public:
     eng::Ref<eng::Transform> instancovanyBlok;
     eng::Ref<ProstrediVzhled> soucasneProstredi;
     eng::RoutineHandle generovani;
+    eng::RoutineHandle odstranovani;
     int jakyBlok = 0;
     bool noc = false;
     std::vector<eng::Ref<Blok>> seznamBloku;
+    PollKopii poll;
 
     static inline EngineProstredi* instance = nullptr;
+    static PollKopii* PollKoridoru() { return instance ? &instance->poll : nullptr; }
+    // Live segments a run holds at most, for the warm-up; a faster run grows the pool.
+    static constexpr int segmentuNaraz = 6;
     // Segments are placed rotated this way about x.
     static constexpr float rotaceSegmentu = -90;
     // A new segment is placed once the body comes this close (times the size unit) to the last.
@@ -85,6 +93,8 @@ public:
     void VyrobNoveBloky();
     // Removes the passed segments once a second of game time, for the scene's life.
     eng::Routine BlokDestroyTest();
+    // One pass of it: back to the pool with every segment the body at zTela has passed.
+    void OdstranProleteneBloky(float zTela);
     void StartHry();
     void KonecHry();
     void SchovejBloky();
@@ -97,13 +107,14 @@ public:
     void OnDestroy() override;
 
 private:
+    void ZahrejPoll();
     eng::Routine Generovani();
     void KrokSvetla();
     void NastavBarvy(const ProstrediVzhled& vzhled);
     eng::Vector2 Offset(const ProstrediVzhled& vzhled, const ProstrediVzhled::Prostredi& polozka) const;
     eng::Vector3 PosledniPozice() const;
     eng::Transform* Poloz(const eng::GameObject& sablona, eng::Vector3 pozice);
-    void OdstranProleteneBloky(float zTela);
+    void VratSegment(Blok& blok);
     void ZkopirujSvetloProNoc(eng::Light* svetlo, int vrstvaNoci);
     eng::Routine AnimaceOdjezduBloku();
     void ZaznamenejOdjezd(Blok& blok, std::vector<BlokyRychlosti>& bloky);

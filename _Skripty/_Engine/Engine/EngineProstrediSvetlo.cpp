@@ -87,10 +87,16 @@ eng::Routine EngineProstredi::AnimujSvetlo(eng::Light* svetlo, float cil) {
     }
 }
 
+// The segments whose blocks drive off stay out of the pool: handed back, they would lend
+// those blocks, still driving, to the next segment.
 void EngineProstredi::KonecHry() {
     KvalitaSystem* kvalita = KvalitaSystem::instance;
-    if (kvalita && kvalita->StupenGrafiky() != 0) StartRoutine(AnimaceOdjezduBloku());
-    else SchovejBloky();
+    if (kvalita && kvalita->StupenGrafiky() != 0) {
+        StopRoutine(odstranovani);
+        StartRoutine(AnimaceOdjezduBloku());
+    } else {
+        SchovejBloky();
+    }
 }
 
 void EngineProstredi::SchovejBloky() {

@@ -16,6 +16,7 @@
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 #include "_Skripty/_Engine/Litatko/LitatkoKoupeni.h"
 #include "engine/store/protected_prefs.h"
+#include "engine/util/log.h"
 
 namespace hra {
 
@@ -126,6 +127,21 @@ void Engine::Odmena() {
     const std::string zprava = "YOU HAVE A NEW MACHINE NOW!";
     if (VR_System::MamVR()) DialogManager::Zobraz(zprava, 3.f);
     else DialogManager::ZobrazOk(zprava);
+}
+
+void Engine::ZmenaLitatka() {
+    eng::Log("Engine: ZmenaLitatka");
+    if (EngineGarage::instance) EngineGarage::instance->ZmenaLitatka();
+}
+
+void Engine::GamepadPosunLevy() {
+    eng::Log("Engine: GamepadPosunLevy");
+    if (EngineGarage::instance) EngineGarage::instance->GamepadPosunLevy();
+}
+
+void Engine::GamepadPosunPravy() {
+    eng::Log("Engine: GamepadPosunPravy");
+    if (EngineGarage::instance) EngineGarage::instance->GamepadPosunPravy();
 }
 
 void Engine::PlayNaZmeneLitatka() {

@@ -17,6 +17,9 @@ public:
 
     VybuchTyp vybuch;
 
+    // Shows or hides the fire control; it comes with the guns.
+    void NastavStrileni(bool) {}
+
     static inline EngineStrileni* instance = nullptr;
 
     void Awake() override { instance = this; }

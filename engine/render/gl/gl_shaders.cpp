@@ -16,10 +16,12 @@ uniform vec3 uFogParams;  // start, end, density
 uniform int uFogMode;
 #define FOG_MODE uFogMode
 #endif
-float FogFactor(float d) {
-    if (FOG_MODE == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    if (FOG_MODE == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);
-    if (FOG_MODE == 3) { float x = uFogParams.z * d; return clamp(exp(-x * x), 0.0, 1.0); }
+// `offset` runs from the camera to the point; the squared mode needs no square root.
+float FogFactor(vec3 offset) {
+    float d2 = dot(offset, offset);
+    if (FOG_MODE == 1) return clamp((uFogParams.y - sqrt(d2)) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    if (FOG_MODE == 2) return clamp(exp(-uFogParams.z * sqrt(d2)), 0.0, 1.0);
+    if (FOG_MODE == 3) return clamp(exp(-uFogParams.z * uFogParams.z * d2), 0.0, 1.0);
     return 1.0;
 }
 )";
@@ -53,6 +55,7 @@ out vec4 vColor;
 out vec2 vUV;
 #endif
 out float vFog;
+uniform vec3 uFogColor;
 
 #ifdef LIT
 // The light counts are compiled in, so the loops unroll.
@@ -137,26 +140,28 @@ void main() {
 #ifdef TEXTURED
     vUV = aUV;
 #endif
-    vFog = FogFactor(distance(world, uCameraPosition));
+    vFog = FogFactor(world - uCameraPosition);
+#ifndef TEXTURED
+    vColor.rgb = mix(uFogColor, vColor.rgb, vFog);
+#endif
 }
 )";
 
 constexpr const char* kFragment = R"(
 in vec4 vColor;
+out vec4 fragColor;
+#ifdef TEXTURED
 in float vFog;
 uniform vec3 uFogColor;
-#ifdef TEXTURED
 in vec2 vUV;
 uniform sampler2D uTexture;
-#endif
-out vec4 fragColor;
 void main() {
-    vec4 c = vColor;
-#ifdef TEXTURED
-    c *= texture(uTexture, vUV);
-#endif
+    vec4 c = vColor * texture(uTexture, vUV);
     fragColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
+#else
+void main() { fragColor = vColor; }
+#endif
 )";
 
 constexpr const char* kQuadVertex = R"(
@@ -172,7 +177,7 @@ void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vColor = aColor;
     vUV = aUV;
-    vFog = FogFactor(distance(aPosition, uCameraPosition));
+    vFog = FogFactor(aPosition - uCameraPosition);
 }
 )";
 

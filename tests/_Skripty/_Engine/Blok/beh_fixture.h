@@ -2,8 +2,11 @@
 // A flying body for runs through the game's corridor: the real run controller with a machine,
 // the segments' parent, a chase camera and the pool registry, then the corridor scene data. The body's collider is
 // off, and a pilot keeps it on the line of the segment it is in.
+#include <string>
+
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 #include "engine/physics/physics.h"
@@ -41,7 +44,7 @@ struct Let {
     void Start(hra::Engine::Mode mode) {
         hra::Engine::mode = mode;
         hra::Engine::soucasneLitatko = litatko;
-        if (auto& f = hra::Engine::prostredi.spustProstredi) f(mode);
+        hra::EngineArkady::instance->SpustArkady();
         if (auto& f = hra::Engine::prostredi.blokDestroyTest) f();
         if (auto& f = hra::Engine::prostredi.menSvetlo) f(true);
         engine->startHry = true;
@@ -75,6 +78,8 @@ inline Let PostavLet() {
     kamera->transform().SetLocalEulerAngles({8, 0, 0});
     let.kamera = kamera->AddComponent<eng::Camera>();
     let.kamera->SetFarClipPlane(600);
+    // The modes take their looks from the corridor.
+    eng::GameObject::Create("EngineArkady")->AddComponent<hra::EngineArkady>();
     scenes::BuildCorridor();
     return let;
 }

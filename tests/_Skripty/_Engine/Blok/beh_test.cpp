@@ -1,7 +1,8 @@
 // Five minutes of a run in the game's own menu scene: the real run controller flies the body
 // (its colliders off, so nothing stops it), a pilot keeps it inside the corridor, world shifts
-// bring it back to the origin and destructible blocks ahead are shot to pieces now and then. The number of live segments, objects, routines and pooled objects
-// must stay bounded, and nothing may grow after the first minute.
+// bring it back to the origin and destructible blocks ahead are shot to pieces now and then. The
+// number of live segments, objects, routines and pooled objects must stay bounded, and nothing may
+// grow after the first minute: segments, blocks and broken pieces come from warm pools.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,8 +92,9 @@ TEST(ProstrediBeh, FiveMinutesOfARunInTheMenuSceneKeepEverythingBounded) {
     int posunu = 0;
     float predchoziZ = engine.tr->position().z;
     for (int s = 0; s < 300; ++s) {
-        for (int f = 0; f < 90; ++f) {
-            tw.Step();
+        // Frames of a 30 Hz display keep the five minutes quick; the physics still steps at its own rate.
+        for (int f = 0; f < 30; ++f) {
+            tw.Step(1, 1.0 / 30);
             float z = engine.tr->position().z;
             nejdal = std::max(nejdal, z);
             posunu += z < predchoziZ - 500;
@@ -111,7 +113,7 @@ TEST(ProstrediBeh, FiveMinutesOfARunInTheMenuSceneKeepEverythingBounded) {
     EXPECT_GE(posunu, 10) << "the world shift brought the body back again and again";
     EXPECT_LE(nejdal, 1000 + 2) << "never far from the origin";
     EXPECT_GE(engine.skore, 300 * 45) << "about 49.5 units a second, banked across the shifts";
-    EXPECT_LE(dalsi.objekty, prvni.objekty * 11 / 10) << "objects after the first minute";
+    EXPECT_LE(dalsi.objekty, prvni.objekty) << "objects after the first minute";
     EXPECT_LE(dalsi.rutiny, prvni.rutiny) << "routines";
     EXPECT_LE(dalsi.pollObjekty, prvni.pollObjekty) << "pooled objects";
     EXPECT_LE(prvni.objekty, 5000) << "a few segments of blocks";

@@ -197,6 +197,8 @@ protected:
         tw.Step(3);
         for (const auto& b : prostredi->SeznamBloku()) segmenty.push_back(b->gameobject);
     }
+    // Still in the corridor: a removed one waits inactive in the pool.
+    bool Polozen(std::size_t i) const { return segmenty[i] && segmenty[i]->activeInHierarchy(); }
     std::vector<eng::Ref<eng::GameObject>> segmenty;
 };
 
@@ -207,14 +209,14 @@ TEST_F(ProstrediOdstraneni, ASegmentGoesOnceTheBodyIsMoreThanItsPlainLengthPast)
     Telo(66 + 40 - 0.5f);
     hra::Engine::prostredi.blokDestroyTest();
     tw.Step();
-    EXPECT_FALSE(segmenty[0]) << "the garage: 0 + 40 lies behind";
-    EXPECT_TRUE(segmenty[1]) << "66 + 40 does not, though the body is inside it at 1.65 x 40";
+    EXPECT_FALSE(Polozen(0)) << "the garage: 0 + 40 lies behind";
+    EXPECT_TRUE(Polozen(1)) << "66 + 40 does not, though the body is inside it at 1.65 x 40";
     Telo(66 + 40 + 0.5f);
     tw.StepSeconds(0.9);
-    EXPECT_TRUE(segmenty[1]) << "tested once a second";
+    EXPECT_TRUE(Polozen(1)) << "tested once a second";
     tw.StepSeconds(0.2);
-    EXPECT_FALSE(segmenty[1]);
-    EXPECT_TRUE(segmenty[2]);
+    EXPECT_FALSE(Polozen(1));
+    EXPECT_TRUE(Polozen(2));
     EXPECT_EQ(prostredi->PocetSegmentu(), int(prostredi->SeznamBloku().size()));
 }
 

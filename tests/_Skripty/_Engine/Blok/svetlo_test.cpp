@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "_Skripty/Kvalita/KvalitaSystem.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
+#include "engine/store/prefs.h"
 #include "engine/render/particles.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -68,6 +71,54 @@ TEST_F(ProstrediBarvy, WithNoColouredLookTheSearchEndsAndTheColoursStay) {
     prostredi->SetSoucasneProstredi(bez);
     EXPECT_EQ(materialy[0]->color(), kPuvodni);
     EXPECT_TRUE(tw.log().Contains("zadny vzhled nema zapnute barvy"));
+}
+
+struct Kabina {
+    const char* popis;
+    bool kamera, toggle;
+    int hodnota;
+    bool obarveno;
+};
+
+class ProstrediKabina : public ProstrediBarvy, public ::testing::WithParamInterface<Kabina> {};
+
+TEST_P(ProstrediKabina, TheMachineTakesTheLooksColourOnlyInTheCockpitView) {
+    const Kabina& p = GetParam();
+    auto stroj = std::make_shared<eng::Material>(eng::ShaderKind::Lit, kPuvodni);
+    prostredi->materialy.litatko.material = {stroj};
+    if (p.kamera) {
+        auto* kamera = eng::GameObject::Create("Kamera")->AddComponent<hra::ChovaniKamery>();
+        if (p.toggle) {
+            auto* toggle = kamera->gameObject().AddComponent<hra::GUIToggleNastaveni>();
+            toggle->klic = "Kabina";
+            eng::Prefs::SetInt("Kabina", p.hodnota);
+            kamera->komponenty.toggleKabina = toggle;
+        }
+    }
+    ProstrediVzhled* v = SBarvou(kCervena);
+    v->barvy.litatko = kZelena;
+    prostredi->SetSoucasneProstredi(v);
+    EXPECT_EQ(stroj->color(), p.obarveno ? kZelena : kPuvodni);
+    EXPECT_EQ(materialy[0]->color(), kCervena) << "the environment in every view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prostredi, ProstrediKabina,
+                         ::testing::Values(Kabina{"CockpitOn", true, true, 1, true},
+                                           Kabina{"CockpitOff", true, true, 0, false},
+                                           Kabina{"NoToggle", true, false, 0, false},
+                                           Kabina{"NoCamera", false, false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.popis); });
+
+TEST_F(ProstrediBarvy, TheLookSetsTheSpawnersSearchSpreadOrResetsIt) {
+    auto* vytvor = eng::GameObject::Create("EnemyVytvor")->AddComponent<hra::EnemyVytvor>();
+    ProstrediVzhled* siroky = Vzhled({});
+    siroky->hledaniPozice = {true, {1.4f, 1.2f}};
+    prostredi->SetSoucasneProstredi(siroky);
+    EXPECT_EQ(vytvor->hledaniPozice, eng::Vector2(1.4f, 1.2f));
+    ProstrediVzhled* vypnuty = Vzhled({});
+    vypnuty->hledaniPozice = {false, {3, 3}};
+    prostredi->SetSoucasneProstredi(vypnuty);
+    EXPECT_EQ(vytvor->hledaniPozice, eng::Vector2(1, 1)) << "a look without its own spread";
 }
 
 // ---- night ----
@@ -282,6 +333,16 @@ TEST_F(ProstrediKonec, OtherwiseThePlacedBlocksDriveBackAndTumbleEachAtItsOwnSpe
         EXPECT_LE(ujeto, 0.5f * 14 * test::kJednotka + 0.5f);
         EXPECT_GT(eng::Angle(bloky[i]->localRotation(), eng::Quaternion(1, 0, 0, 0)), 0.5f) << "tumbling";
     }
+}
+
+TEST_F(ProstrediKonec, DrivingBlocksStayWithTheirSegmentsOnceTheBodyHasPassed) {
+    kvalita->SetStupenGrafiky(2);
+    hra::Engine::prostredi.blokDestroyTest();
+    prostredi->KonecHry();
+    Telo(10000);
+    tw.StepSeconds(2.5);
+    EXPECT_TRUE(segment->gameObject().activeInHierarchy()) << "not handed back to the pool";
+    EXPECT_EQ(Bloky().size(), 4u);
 }
 
 TEST_F(ProstrediKonec, AHideListIsHiddenInsteadOfTheOffset) {

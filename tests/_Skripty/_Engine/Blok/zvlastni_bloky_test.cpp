@@ -8,6 +8,7 @@
 #include "_Skripty/_Engine/Blok/BlokZrychleni.h"
 #include "_Skripty/_Engine/Blok/Mazani.h"
 #include "_Skripty/_Engine/Blok/Rozbitelne.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/EngineStrileni.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
@@ -142,6 +143,29 @@ TEST_F(BlokZnicitelny, EachPieceGetsAnEffectAtItsChance) {
     Zasahni(10);
     EXPECT_EQ(Vybuchy(), 3);
 }
+
+struct Otres {
+    float zStroje;
+    int otresu;
+};
+
+class BlokZnicitelnyOtres : public BlokZnicitelny, public ::testing::WithParamInterface<Otres> {};
+
+// The block lies at z 100; the shake reaches 20 x 1.65 = 33 units along z either way.
+TEST_P(BlokZnicitelnyOtres, ABlockBrokenNearTheMachineShakesTheCamera) {
+    auto* kamera = eng::GameObject::Create("Kamera")->AddComponent<hra::ChovaniKamery>();
+    eng::GameObject* stroj = eng::GameObject::Create("Stroj");
+    stroj->transform().SetPosition({4, 0, GetParam().zStroje});
+    hra::Engine::soucasneLitatko = stroj->AddComponent<hra::Litatko>();
+    Zasahni(10);
+    EXPECT_EQ(kamera->PocetShake(), GetParam().otresu);
+    Zasahni(10);
+    EXPECT_EQ(kamera->PocetShake(), GetParam().otresu) << "once broken, no more shakes";
+    hra::Engine::soucasneLitatko = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blok, BlokZnicitelnyOtres,
+                         ::testing::Values(Otres{80, 1}, Otres{67.5f, 1}, Otres{66, 0}, Otres{130, 1}, Otres{140, 0}));
 
 TEST_F(BlokZnicitelny, TheBrokenVersionGoesWithItsSegment) {
     Zasahni(10);

@@ -142,7 +142,7 @@ inline void Kamera(Engine* engine) {
     cam->AddComponent<eng::Camera>();
 }
 
-inline void StavScenu() {
+inline Engine* StavScenu() {
     hra::PanelManager* pm = Panely();
     Engine* engine = Telo();
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
@@ -152,6 +152,7 @@ inline void StavScenu() {
     Kamera(engine);
     if (!hra::PollSystem::instance) eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
     if (!hra::LevelSystem::instance) eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
+    return engine;
 }
 
 inline void VycistiStatiky() {

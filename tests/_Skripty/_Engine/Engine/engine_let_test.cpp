@@ -50,14 +50,17 @@ TEST_F(EngineLet, HeldSteeringSettlesPerModeFamily) {
         eng::Vector3 v = Rb().velocity();
         EXPECT_NEAR(v.x, c.kx * volant.x * kUhel, 1e-2f);
         EXPECT_NEAR(v.y, c.ky * volant.y * kUhel, 1e-2f);
-        EXPECT_NEAR(v.z, kDopredu, 1e-3f);
+        // Horizon grows and Defender slows: the forward speed is the machine's of the last step.
+        EXPECT_NEAR(v.z, Engine::soucasneLitatko->RychlostLetu() * 0.2f, 0.05f);
         float y = Tr().position().y;
         if (c.mode == Mode::Horizon) {
             EXPECT_LE(std::abs(y), std::abs(v.y) * eng::Time::fixedDeltaTime() + 1e-3f) << "held at height 0";
         } else if (c.ky != 0) {
             EXPECT_GT(std::abs(y - y0), 1) << "climbs or dives with the steering";
         }
-        EXPECT_NEAR(E().skore, Tr().position().z, 1) << "the score is the whole distance flown";
+        // Truncated at the last step, before that step moved the body.
+        EXPECT_NEAR(E().skore, Tr().position().z, 1 + v.z * eng::Time::fixedDeltaTime())
+            << "the score is the whole distance flown";
     }
 }
 

@@ -164,13 +164,14 @@ TEST_F(EngineStart, PlayPreparesTheCurrentMachineAndSendsTheOthersAway) {
         Engine::playAgainArcade = c.playAgain;
         Nacti();
         hra::Litatko* l = Zaparkuj();
-        l->transform().SetLocalPosition({0.7f, 0.2f, 0.1f});
+        // With play again pending the garage trigger has started the run already.
+        if (!c.playAgain) l->transform().SetLocalPosition({0.7f, 0.2f, 0.1f});
         eng::Ref<hra::Litatko> druhe = Stroj("Druhe");
         E().Play();
         EXPECT_TRUE(l->Aktivni());
         EXPECT_EQ(l->gameObject().tag(), "Player");
         EXPECT_FLOAT_EQ(l->transform().position().x, 0);
-        EXPECT_FLOAT_EQ(l->transform().position().y, 0.2f);
+        EXPECT_FLOAT_EQ(l->transform().position().y, c.playAgain ? 0 : 0.2f);
         EXPECT_FLOAT_EQ(l->rychlost.nabehAnimace, 2 * 1.5f);
         EXPECT_FLOAT_EQ(l->RychlostLetu(), kLet * Engine::nasobicVelikost);
         EXPECT_FLOAT_EQ(l->RychlostLetuZakladni(), kLet * Engine::nasobicVelikost);
@@ -180,6 +181,10 @@ TEST_F(EngineStart, PlayPreparesTheCurrentMachineAndSendsTheOthersAway) {
         EXPECT_FLOAT_EQ(E().obtiznost, 0.5f);
         EXPECT_FALSE(Engine::playAgainArcade);
         EXPECT_FALSE(hra::EngineGarage::instance->collider->enabled()) << "the garage trigger is off for the run";
+        if (c.playAgain) {
+            EXPECT_FALSE(druhe) << "the garage's own start sent the other machine away at once";
+            continue;
+        }
         ASSERT_TRUE(druhe);
         EXPECT_FALSE(druhe->Aktivni());
         EXPECT_EQ(druhe->gameObject().tag(), "Untagged");

@@ -1,0 +1,70 @@
+#include "engine/physics/bullet_memory.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <cstdint>
+#include <new>
+
+namespace eng::detail {
+namespace {
+
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kClasses = BulletMemory::kRecycledUpTo / kStep;
+
+// Just before every block handed out; 16 bytes keep the block on operator new's alignment.
+struct alignas(16) Header {
+    void* raw;
+    // 1..kClasses for a recycled block, 0 for one freed to the heap.
+    std::size_t sizeClass;
+};
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+FreeBlock* freeLists[kClasses] = {};
+
+void* Place(void* raw, std::size_t alignment, std::size_t sizeClass) {
+    auto at = reinterpret_cast<std::uintptr_t>(raw) + sizeof(Header);
+    at = (at + alignment - 1) & ~(std::uintptr_t(alignment) - 1);
+    auto* header = reinterpret_cast<Header*>(at) - 1;
+    header->raw = raw;
+    header->sizeClass = sizeClass;
+    return reinterpret_cast<void*>(at);
+}
+
+void* Allocate(std::size_t size, int alignment) {
+    std::size_t align = alignment > int(kStep) ? std::size_t(alignment) : kStep;
+    std::size_t sizeClass = (size + kStep - 1) / kStep;
+    if (align > kStep || sizeClass == 0 || sizeClass > kClasses)
+        return Place(::operator new(sizeof(Header) + size + align), align, 0);
+    if (FreeBlock* block = freeLists[sizeClass - 1]) {
+        freeLists[sizeClass - 1] = block->next;
+        return block;
+    }
+    return Place(::operator new(sizeof(Header) + sizeClass * kStep), kStep, sizeClass);
+}
+
+void Free(void* block) {
+    if (!block) return;
+    const Header& header = *(static_cast<Header*>(block) - 1);
+    if (header.sizeClass == 0) {
+        ::operator delete(header.raw);
+        return;
+    }
+    auto* free = static_cast<FreeBlock*>(block);
+    free->next = freeLists[header.sizeClass - 1];
+    freeLists[header.sizeClass - 1] = free;
+}
+
+}  // namespace
+
+BulletMemory::BulletMemory() {
+    static const bool installed = [] {
+        btAlignedAllocSetCustomAligned(Allocate, Free);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace eng::detail

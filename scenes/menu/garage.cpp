@@ -1,0 +1,286 @@
+#include "scenes/menu/garage.h"
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "_Skripty/GUI/Animace/GUIAnimaceZobrazeni.h"
+#include "_Skripty/GUI/Komponenty/GUIDrag.h"
+#include "_Skripty/GUI/Komponenty/GUIOnClickTlacitko_V2.h"
+#include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu.h"
+#include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
+#include "_Skripty/_Engine/Engine/EngineEvent.h"
+#include "_Skripty/_Engine/Engine/EngineGarage.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/button.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/util/log.h"
+#include "scenes/menu/machines.h"
+#include "scenes/menu/panels.h"
+
+namespace scenes {
+namespace {
+
+using hra::Engine;
+using hra::EngineGarage;
+using Mode = Engine::Mode;
+
+// In the order of the row: every block of a type follows the blocks of the types before it.
+constexpr std::array<Mode, 9> kRada{Mode::Explorer,  Mode::Madness, Mode::Destroyer, Mode::Attacker, Mode::Cannoneer,
+                                    Mode::Horizon,   Mode::Defender, Mode::KOTH,     Mode::MOS};
+constexpr std::array<const char*, 9> kPopisky{"EXPLORER", "MADNESS",  "DESTROYER",        "ATTACKER",       "CANNONEER",
+                                              "HORIZON",  "DEFENDER", "KING OF THE HILL", "MASTER OF SPEED"};
+constexpr eng::Color kPopisek{1.0f, 0.85f, 0.25f, 1};
+constexpr eng::Color kBarPozadi{0.1f, 0.12f, 0.2f, 0.8f};
+constexpr eng::Color kBarVypln{0.3f, 0.75f, 1.0f, 1};
+
+std::vector<eng::Transform*> BuildRow(Engine* engine, EngineGarage* garaz) {
+    std::vector<eng::Transform*> stroje;
+    for (std::size_t i = 0; i < kRada.size(); ++i) {
+        eng::Transform& t = BuildMachine(kRada[i], engine->komponenty.litatkaParent.get())->transform();
+        t.SetLocalPosition({float(garaz->rozestupLitatek) * float(i), 0, 0});
+        stroje.push_back(&t);
+    }
+    return stroje;
+}
+
+EngineGarage* BuildTrigger(Engine* engine) {
+    eng::GameObject* go = eng::GameObject::Create("Garaz Trigger");
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({3, 3, 3});
+    auto* garaz = go->AddComponent<EngineGarage>();
+    garaz->collider = box;
+    engine->komponenty.garageManager = garaz;
+    return garaz;
+}
+
+// The names under the machines, read from the camera behind the row; they follow the first
+// machine while the row glides.
+void BuildLabels(EngineGarage* garaz, const std::vector<eng::Transform*>& stroje) {
+    eng::GameObject* rada = eng::GameObject::Create("Garaz Popisky");
+    eng::GameObject* offset = eng::GameObject::Create("Offset", &rada->transform());
+    offset->transform().SetPosition({0, -1.1f, -1.2f});
+    for (std::size_t i = 0; i < stroje.size(); ++i) {
+        eng::GameObject* popisek = eng::GameObject::Create(std::string("Popisek ") + kPopisky[i], &offset->transform());
+        popisek->transform().SetLocalPosition({stroje[i]->localPosition().x, 0, 0});
+        auto* text = popisek->AddComponent<eng::TextMesh>();
+        text->SetText(kPopisky[i]);
+        text->SetFontSize(28);
+        text->SetCharacterSize(0.16f);
+        text->SetAnchor(eng::text::Align::MiddleCenter);
+        text->SetAlignment(eng::TextAlignment::Center);
+        text->SetColor(kPopisek);
+    }
+    garaz->popisky.offset = &offset->transform();
+    garaz->popisky.zdroj = stroje.front();
+    auto* zobraz = rada->AddComponent<hra::GUIAnimaceZobrazeni>();
+    zobraz->GUIPrvky = {{"popisky", {offset}, true, 0.3f, false, 0}};
+    auto* schovej = rada->AddComponent<hra::GUIAnimaceZobrazeni>();
+    schovej->GUIPrvky = {{"popisky", {offset}, false, 0, true, 0}};
+    garaz->popisky.zobrazeniIN = zobraz;
+    garaz->popisky.zobrazeniOUT = schovej;
+}
+
+eng::RectTransform& Rect(eng::Component& c) { return static_cast<eng::RectTransform&>(c.transform()); }
+
+eng::Image* BarImage(eng::Transform* rodic, const char* jmeno, eng::Vector2 velikost, eng::Vector2 pozice, eng::Color barva) {
+    eng::Image* image = eng::DefaultControls::CreateImage(rodic, jmeno, velikost);
+    image->SetColor(barva);
+    image->SetRaycastTarget(false);
+    Rect(*image).SetAnchoredPosition(pozice);
+    return image;
+}
+
+// One bar: its row (what is hidden when the machine lacks the property), its name, its
+// background and over it the fill that the counter sets.
+hra::GUIZvetsujHodnotu* BuildBar(eng::Transform* panel, const char* jmeno, int radek, float maximum) {
+    eng::Image* rada = BarImage(panel, jmeno, {360, 34}, {230, -170.f - 40.f * float(radek)}, eng::Color::clear());
+    Rect(*rada).SetAnchorMin({0, 1});
+    Rect(*rada).SetAnchorMax({0, 1});
+    eng::Text* nazev = eng::DefaultControls::CreateText(&rada->transform(), jmeno, "Label", {130, 34});
+    nazev->SetFontSize(24);
+    nazev->SetRaycastTarget(false);
+    Rect(*nazev).SetAnchoredPosition({-115, 0});
+    BarImage(&rada->transform(), "Bar", {220, 18}, {70, 0}, kBarPozadi);
+    eng::Image* vypln = BarImage(&rada->transform(), "Fill", {220, 18}, {70, 0}, kBarVypln);
+    vypln->SetType(eng::ImageType::Filled);
+    vypln->SetFillMethod(eng::FillMethod::Horizontal);
+    auto* bar = vypln->gameObject().AddComponent<hra::GUIZvetsujHodnotu>();
+    bar->progress = vypln;
+    bar->cislo = 0;
+    bar->cisloMaximum = maximum;
+    return bar;
+}
+
+void BuildBars(EngineGarage* garaz, eng::Transform* panel) {
+    // Speed, cooling and turbo are raised to the largest over the row when the garage wakes.
+    garaz->zvetsujSpeed = BuildBar(panel, "Speed", 0, 0);
+    garaz->zvetsujHandling = BuildBar(panel, "Handling", 1, 50);
+    garaz->zvetsujStability = BuildBar(panel, "Stability", 2, 100);
+    garaz->zvetsujCooling = BuildBar(panel, "Cooling", 3, 0);
+    garaz->zvetsujTurbo = BuildBar(panel, "Turbo", 4, 0);
+}
+
+// The panel's own background is the swipe area behind its buttons: a swipe steps the row, a
+// tap plays. The tap goes first, so the step's reset does not eat it.
+void BuildSwipe(Engine* engine, eng::GameObject* panel) {
+    panel->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
+    auto* drag = panel->AddComponent<hra::GUIDrag>();
+    drag->tapDetekce = true;
+    engine->UI.GUIDragVyberLitatka = drag;
+    auto& pusteni = panel->AddComponent<eng::EventTrigger>()->Get(eng::EventTriggerType::PointerUp);
+    pusteni.AddSceneListener(engine, [](Engine& e, eng::PointerEventData&) { e.PlayNaZmeneLitatka(); });
+    pusteni.AddSceneListener(engine, [](Engine& e, eng::PointerEventData&) { e.ZmenaLitatka(); });
+}
+
+eng::Button* Tlacitko(hra::PanelManager* panels, const char* panel, const char* jmeno) {
+    eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
+    eng::Transform* t = p ? p->transform().Find(jmeno) : nullptr;
+    eng::Button* b = t ? t->GetComponent<eng::Button>() : nullptr;
+    if (!b) eng::LogErrorf("<color=red>Garaz: Panel {} nema tlacitko {}</color>", panel, jmeno);
+    return b;
+}
+
+template <class C, class F>
+void Pri(eng::Button* b, C* cil, F volani) {
+    if (b) b->onClick.AddSceneListener(cil, volani);
+}
+
+// Keys and pad buttons that press the button while its panel shows.
+void Klavesy(eng::Button* b, std::initializer_list<eng::Key> klavesy, std::initializer_list<eng::GamepadButton> pad) {
+    if (!b) return;
+    auto* onClick = b->gameObject().AddComponent<hra::GUIOnClickTlacitko_V2>();
+    for (eng::Key k : klavesy) onClick->klavesa.AddKey(k);
+    for (eng::GamepadButton p : pad) onClick->klavesa.AddGamepadButton(p);
+    onClick->tlacitko = b;
+}
+
+void Umisti(eng::Button* b, eng::Vector2 pozice, eng::Vector2 velikost) {
+    if (!b) return;
+    Rect(*b).SetAnchoredPosition(pozice);
+    Rect(*b).SetSizeDelta(velikost);
+}
+
+void Sousede(eng::Button* b, eng::Button* nahoru, eng::Button* dolu, eng::Button* vlevo, eng::Button* vpravo) {
+    if (!b) return;
+    eng::Navigation n;
+    n.mode = eng::NavigationMode::Explicit;
+    n.selectOnUp = nahoru;
+    n.selectOnDown = dolu;
+    n.selectOnLeft = vlevo;
+    n.selectOnRight = vpravo;
+    b->SetNavigation(n);
+}
+
+// The machine in the trigger stands in the middle of the screen: the arrows flank it, Play
+// sits under its label and Back in a corner; keys and pad move between them by direction.
+void UsporadejGaraz(eng::Button* play, eng::Button* vlevo, eng::Button* vpravo, eng::Button* zpet) {
+    Umisti(vlevo, {-200, -60}, {90, 70});
+    Umisti(vpravo, {200, -60}, {90, 70});
+    Umisti(play, {0, -270}, {320, 70});
+    Umisti(zpet, {-520, 290}, {180, 56});
+    Sousede(play, vpravo, nullptr, vlevo, vpravo);
+    Sousede(vlevo, zpet, play, nullptr, vpravo);
+    Sousede(vpravo, zpet, play, vlevo, nullptr);
+    Sousede(zpet, nullptr, vlevo, nullptr, vpravo);
+    using eng::GamepadButton;
+    Klavesy(vlevo, {eng::Key::Left}, {GamepadButton::DpadLeft, GamepadButton::LeftShoulder});
+    Klavesy(vpravo, {eng::Key::Right}, {GamepadButton::DpadRight, GamepadButton::RightShoulder});
+    Klavesy(play, {eng::Key::Return}, {GamepadButton::South});
+}
+
+// "Right" brings the machine on the right into the trigger: the row glides left.
+void WireGarage(Engine* engine, hra::PanelManager* panels) {
+    using namespace panel;
+    eng::Button* vpravo = Tlacitko(panels, kGaraz, "Right");
+    eng::Button* vlevo = Tlacitko(panels, kGaraz, "Left");
+    UsporadejGaraz(Tlacitko(panels, kGaraz, "Play"), vlevo, vpravo, Tlacitko(panels, kGaraz, "Back"));
+    Pri(vpravo, engine, &Engine::GamepadPosunLevy);
+    Pri(vlevo, engine, &Engine::GamepadPosunPravy);
+    Pri(Tlacitko(panels, kMenu, "Arcade"), engine, [](Engine& e) { e.ZobrazUkazatele(true); });
+    Pri(Tlacitko(panels, kGaraz, "Back"), engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+}
+
+// "Events" opens the events on the first one; each event button ends the other first, so
+// the scene start returns to the one chosen last.
+void WireEvents(Engine* engine, hra::EngineEvent* event, hra::PanelManager* panels) {
+    using namespace panel;
+    using hra::EngineEvent;
+    eng::Button* koth = Tlacitko(panels, kEventy, "King of the Hill");
+    eng::Button* mos = Tlacitko(panels, kEventy, "Master of Speed");
+    eng::Button* play = Tlacitko(panels, kEventy, "Play");
+    eng::Button* zpet = Tlacitko(panels, kEventy, "Back");
+    // The event's machine stands in the middle, as in the garage.
+    Umisti(koth, {-220, 180}, {360, 60});
+    Umisti(mos, {220, 180}, {360, 60});
+    Umisti(play, {0, -270}, {320, 70});
+    Umisti(zpet, {-520, 290}, {180, 56});
+    Sousede(koth, zpet, play, nullptr, mos);
+    Sousede(mos, zpet, play, koth, nullptr);
+    Sousede(play, koth, nullptr, nullptr, nullptr);
+    Sousede(zpet, nullptr, koth, nullptr, mos);
+    using eng::GamepadButton;
+    Klavesy(koth, {eng::Key::Left}, {GamepadButton::DpadLeft, GamepadButton::LeftShoulder});
+    Klavesy(mos, {eng::Key::Right}, {GamepadButton::DpadRight, GamepadButton::RightShoulder});
+    Klavesy(play, {eng::Key::Return}, {GamepadButton::South});
+    eng::Button* eventy = Tlacitko(panels, kMenu, "Events");
+    Pri(eventy, event, &EngineEvent::ProvedKOTH);
+    Pri(eventy, engine, [](Engine& e) { e.ZobrazUkazatele(true); });
+    Pri(zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+    Pri(koth, event, [](EngineEvent& e) {
+        e.UkonciEventy();
+        e.ProvedKOTH();
+    });
+    Pri(mos, event, [](EngineEvent& e) {
+        e.UkonciEventy();
+        e.ProvedMoS();
+    });
+    Pri(play, engine, &Engine::Play);
+    Pri(zpet, event, &EngineEvent::UkonciEventy);
+    if (eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(kEventy) : nullptr)
+        p->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
+}
+
+}  // namespace
+
+void BuildGarage(Engine* engine, hra::EngineEvent* event, hra::PanelManager* panels) {
+    EngineGarage* garaz = BuildTrigger(engine);
+    std::vector<eng::Transform*> stroje = BuildRow(engine, garaz);
+    BuildLabels(garaz, stroje);
+    if (eng::GameObject* panel = panels ? panels->NajdiPanelPodleJmena(panel::kGaraz) : nullptr) {
+        BuildBars(garaz, &panel->transform());
+        BuildSwipe(engine, panel);
+    }
+    WireGarage(engine, panels);
+    WireEvents(engine, event, panels);
+}
+
+// Seconds between enemies (at full difficulty), traps and collectibles. Destroyer rams its
+// enemies and Defender lives on them, so they come often there. The looks come with the corridor.
+void NastavModyArkad(hra::EngineArkady& arkady) {
+    auto periody = [](hra::EngineArkady::ModyNastaveni& m, float enemak, float past, float sbirani) {
+        m.enemakCekani = enemak;
+        m.pastCekani = past;
+        m.sbiraniCekani = sbirani;
+    };
+    periody(arkady.explorer, 3, 25, 6);
+    periody(arkady.madness, 2.5f, 20, 5);
+    periody(arkady.destroyer, 1.2f, 20, 6);
+    periody(arkady.attacker, 1.5f, 20, 6);
+    periody(arkady.cannoneer, 1.5f, 25, 6);
+    periody(arkady.horizon, 2.5f, 20, 5);
+    periody(arkady.defender, 1.2f, 30, 8);
+    periody(arkady.KOTH, 1.5f, 15, 4);
+    periody(arkady.MOS, 2.5f, 15, 4);
+}
+
+}  // namespace scenes

@@ -1,0 +1,64 @@
+// Bullet's memory recycled by block size: a freed block serves the next request of its size, at
+// the alignment asked for, and sizes beyond the recycled range still work.
+#include <gtest/gtest.h>
+
+#include <bullet/LinearMath/btAlignedAllocator.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/physics/bullet_memory.h"
+#include "engine/physics/physics.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+bool Aligned(const void* p, std::uintptr_t alignment) { return reinterpret_cast<std::uintptr_t>(p) % alignment == 0; }
+
+class BulletMemoryTest : public ::testing::Test {
+protected:
+    // The physics world installs the recycling before it makes any Bullet object.
+    void SetUp() override { eng::World::Current().Get<eng::PhysicsWorld>(); }
+    test::TestWorld tw;
+};
+
+TEST_F(BulletMemoryTest, AFreedBlockServesTheNextRequestOfItsSize) {
+    void* a = btAlignedAlloc(40, 16);
+    std::memset(a, 0xab, 40);
+    btAlignedFree(a);
+    EXPECT_EQ(btAlignedAlloc(48, 16), a) << "40 and 48 bytes share a size";
+    void* b = btAlignedAlloc(200, 16);
+    EXPECT_NE(b, a) << "another size takes another block";
+    void* c = btAlignedAlloc(40, 16);
+    EXPECT_NE(c, a) << "a block in use is not handed out twice";
+    btAlignedFree(c);
+    btAlignedFree(b);
+    btAlignedFree(a);
+}
+
+struct Request {
+    std::size_t size;
+    int alignment;
+};
+
+class BulletMemorySizes : public BulletMemoryTest, public ::testing::WithParamInterface<Request> {};
+
+TEST_P(BulletMemorySizes, EveryBlockIsAlignedAndWholeTwice) {
+    for (int round = 0; round < 2; ++round) {
+        void* p = btAlignedAlloc(GetParam().size, GetParam().alignment);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(Aligned(p, std::uintptr_t(GetParam().alignment < 16 ? 16 : GetParam().alignment)));
+        std::memset(p, 0x5a, GetParam().size);
+        btAlignedFree(p);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, BulletMemorySizes,
+                         ::testing::Values(Request{1, 16}, Request{16, 16}, Request{17, 4},
+                                           Request{eng::detail::BulletMemory::kRecycledUpTo, 16},
+                                           Request{eng::detail::BulletMemory::kRecycledUpTo + 1, 16},
+                                           Request{100000, 16}, Request{96, 64}, Request{0, 16}));
+
+TEST_F(BulletMemoryTest, FreeingNothingDoesNothing) { btAlignedFree(nullptr); }
+
+}  // namespace
