@@ -87,7 +87,6 @@ void BM_InstancedCubes(benchmark::State& state) {
     std::vector<double> frameMs;
     frameMs.reserve(1 << 16);
     long before = bench::HeapAllocations();
-    timespec c0; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.Frame(1.0 / 90.0);
@@ -96,12 +95,9 @@ void BM_InstancedCubes(benchmark::State& state) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     long made = bench::HeapAllocations() - before;
-    timespec c1; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
-    state.counters["proc_ms"] = ((c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6) / double(state.iterations());
 
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["median_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 2];
-    state.counters["p10_ms"] = frameMs.empty() ? 0 : frameMs[frameMs.size() / 10];
     state.counters["visible_cubes"] = server.stats().visibleRenderers;
     state.counters["instanced_draws"] = server.stats().instanceGroups;
     state.counters["allocations_per_frame"] = double(made) / double(state.iterations());

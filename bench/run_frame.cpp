@@ -52,7 +52,8 @@ public:
         for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
             if (!segment) continue;
             eng::Vector3 s = segment->transform().position();
-            if (p.z <= s.z && p.z > s.z - segment->delka * hra::Engine::nasobicVelikost) transform().SetPosition({s.x, s.y, p.z});
+            float konec = s.z - segment->delka * hra::Engine::nasobicVelikost;
+            if (p.z <= s.z && p.z > konec) transform().SetPosition({s.x, s.y, p.z});
         }
     }
 };

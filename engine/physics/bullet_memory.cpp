@@ -2,14 +2,29 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <bit>
 #include <cstdint>
 #include <new>
 
 namespace eng::detail {
 namespace {
 
+// Sizes up to 1 KiB in steps of 16 bytes, larger ones in powers of two: a tree rebuild's list
+// of leaves changes its size a little each time.
 constexpr std::size_t kStep = 16;
-constexpr std::size_t kClasses = BulletMemory::kRecycledUpTo / kStep;
+constexpr std::size_t kSmallUpTo = 1024;
+constexpr std::size_t kSmallClasses = kSmallUpTo / kStep;
+constexpr std::size_t kClasses = kSmallClasses + std::bit_width(BulletMemory::kRecycledUpTo / kSmallUpTo) - 1;
+
+std::size_t SizeClass(std::size_t size) {
+    if (size <= kSmallUpTo) return (size + kStep - 1) / kStep;
+    return kSmallClasses + std::bit_width((size - 1) / kSmallUpTo);
+}
+
+std::size_t ClassSize(std::size_t sizeClass) {
+    if (sizeClass <= kSmallClasses) return sizeClass * kStep;
+    return kSmallUpTo << (sizeClass - kSmallClasses);
+}
 
 // Just before every block handed out; 16 bytes keep the block on operator new's alignment.
 struct alignas(16) Header {
@@ -35,14 +50,13 @@ void* Place(void* raw, std::size_t alignment, std::size_t sizeClass) {
 
 void* Allocate(std::size_t size, int alignment) {
     std::size_t align = alignment > int(kStep) ? std::size_t(alignment) : kStep;
-    std::size_t sizeClass = (size + kStep - 1) / kStep;
-    if (align > kStep || sizeClass == 0 || sizeClass > kClasses)
-        return Place(::operator new(sizeof(Header) + size + align), align, 0);
+    std::size_t sizeClass = size <= BulletMemory::kRecycledUpTo ? SizeClass(size) : 0;
+    if (align > kStep || sizeClass == 0) return Place(::operator new(sizeof(Header) + size + align), align, 0);
     if (FreeBlock* block = freeLists[sizeClass - 1]) {
         freeLists[sizeClass - 1] = block->next;
         return block;
     }
-    return Place(::operator new(sizeof(Header) + sizeClass * kStep), kStep, sizeClass);
+    return Place(::operator new(sizeof(Header) + ClassSize(sizeClass)), kStep, sizeClass);
 }
 
 void Free(void* block) {

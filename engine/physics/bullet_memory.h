@@ -13,7 +13,7 @@ struct BulletMemory {
     BulletMemory();
 
     // Requests up to this size are recycled; larger ones go back to the heap when freed.
-    static constexpr std::size_t kRecycledUpTo = 1024;
+    static constexpr std::size_t kRecycledUpTo = std::size_t(1) << 20;
 };
 
 }  // namespace eng::detail

@@ -181,33 +181,46 @@ void Sousede(eng::Button* b, eng::Button* nahoru, eng::Button* dolu, eng::Button
     b->SetNavigation(n);
 }
 
-// The machine in the trigger stands in the middle of the screen: the arrows flank it, Play
-// sits under its label and Back in a corner; keys and pad move between them by direction.
-void UsporadejGaraz(eng::Button* play, eng::Button* vlevo, eng::Button* vpravo, eng::Button* zpet) {
-    Umisti(vlevo, {-200, -60}, {90, 70});
-    Umisti(vpravo, {200, -60}, {90, 70});
-    Umisti(play, {0, -270}, {320, 70});
-    Umisti(zpet, {-520, 290}, {180, 56});
-    Sousede(play, vpravo, nullptr, vlevo, vpravo);
-    Sousede(vlevo, zpet, play, nullptr, vpravo);
-    Sousede(vpravo, zpet, play, vlevo, nullptr);
-    Sousede(zpet, nullptr, vlevo, nullptr, vpravo);
+// A panel that picks among the machines: two choices left and right, Play, Back.
+struct Volba {
+    eng::Button* vlevo;
+    eng::Button* vpravo;
+    eng::Button* play;
+    eng::Button* zpet;
+};
+
+Volba NajdiVolbu(hra::PanelManager* panels, const char* panel, const char* vlevo, const char* vpravo) {
+    return {Tlacitko(panels, panel, vlevo), Tlacitko(panels, panel, vpravo), Tlacitko(panels, panel, "Play"),
+            Tlacitko(panels, panel, "Back")};
+}
+
+// The machine in the trigger stands in the middle of the screen, so the buttons keep around
+// it: Play under its label, Back in a corner. Keys and pad move between them by direction,
+// and the arrows, shoulders and Return press them directly.
+void Usporadej(const Volba& v, eng::Vector2 vpravo, eng::Vector2 velikost) {
+    Umisti(v.vlevo, {-vpravo.x, vpravo.y}, velikost);
+    Umisti(v.vpravo, vpravo, velikost);
+    Umisti(v.play, {0, -270}, {320, 70});
+    Umisti(v.zpet, {-520, 290}, {180, 56});
+    Sousede(v.play, v.vlevo, nullptr, v.vlevo, v.vpravo);
+    Sousede(v.vlevo, v.zpet, v.play, nullptr, v.vpravo);
+    Sousede(v.vpravo, v.zpet, v.play, v.vlevo, nullptr);
+    Sousede(v.zpet, nullptr, v.vlevo, nullptr, v.vpravo);
     using eng::GamepadButton;
-    Klavesy(vlevo, {eng::Key::Left}, {GamepadButton::DpadLeft, GamepadButton::LeftShoulder});
-    Klavesy(vpravo, {eng::Key::Right}, {GamepadButton::DpadRight, GamepadButton::RightShoulder});
-    Klavesy(play, {eng::Key::Return}, {GamepadButton::South});
+    Klavesy(v.vlevo, {eng::Key::Left}, {GamepadButton::DpadLeft, GamepadButton::LeftShoulder});
+    Klavesy(v.vpravo, {eng::Key::Right}, {GamepadButton::DpadRight, GamepadButton::RightShoulder});
+    Klavesy(v.play, {eng::Key::Return}, {GamepadButton::South});
 }
 
 // "Right" brings the machine on the right into the trigger: the row glides left.
 void WireGarage(Engine* engine, hra::PanelManager* panels) {
     using namespace panel;
-    eng::Button* vpravo = Tlacitko(panels, kGaraz, "Right");
-    eng::Button* vlevo = Tlacitko(panels, kGaraz, "Left");
-    UsporadejGaraz(Tlacitko(panels, kGaraz, "Play"), vlevo, vpravo, Tlacitko(panels, kGaraz, "Back"));
-    Pri(vpravo, engine, &Engine::GamepadPosunLevy);
-    Pri(vlevo, engine, &Engine::GamepadPosunPravy);
+    Volba v = NajdiVolbu(panels, kGaraz, "Left", "Right");
+    Usporadej(v, {200, -60}, {90, 70});
+    Pri(v.vpravo, engine, &Engine::GamepadPosunLevy);
+    Pri(v.vlevo, engine, &Engine::GamepadPosunPravy);
     Pri(Tlacitko(panels, kMenu, "Arcade"), engine, [](Engine& e) { e.ZobrazUkazatele(true); });
-    Pri(Tlacitko(panels, kGaraz, "Back"), engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+    Pri(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
 }
 
 // "Events" opens the events on the first one; each event button ends the other first, so
@@ -215,37 +228,22 @@ void WireGarage(Engine* engine, hra::PanelManager* panels) {
 void WireEvents(Engine* engine, hra::EngineEvent* event, hra::PanelManager* panels) {
     using namespace panel;
     using hra::EngineEvent;
-    eng::Button* koth = Tlacitko(panels, kEventy, "King of the Hill");
-    eng::Button* mos = Tlacitko(panels, kEventy, "Master of Speed");
-    eng::Button* play = Tlacitko(panels, kEventy, "Play");
-    eng::Button* zpet = Tlacitko(panels, kEventy, "Back");
-    // The event's machine stands in the middle, as in the garage.
-    Umisti(koth, {-220, 180}, {360, 60});
-    Umisti(mos, {220, 180}, {360, 60});
-    Umisti(play, {0, -270}, {320, 70});
-    Umisti(zpet, {-520, 290}, {180, 56});
-    Sousede(koth, zpet, play, nullptr, mos);
-    Sousede(mos, zpet, play, koth, nullptr);
-    Sousede(play, koth, nullptr, nullptr, nullptr);
-    Sousede(zpet, nullptr, koth, nullptr, mos);
-    using eng::GamepadButton;
-    Klavesy(koth, {eng::Key::Left}, {GamepadButton::DpadLeft, GamepadButton::LeftShoulder});
-    Klavesy(mos, {eng::Key::Right}, {GamepadButton::DpadRight, GamepadButton::RightShoulder});
-    Klavesy(play, {eng::Key::Return}, {GamepadButton::South});
+    Volba v = NajdiVolbu(panels, kEventy, "King of the Hill", "Master of Speed");
+    Usporadej(v, {220, 180}, {360, 60});
     eng::Button* eventy = Tlacitko(panels, kMenu, "Events");
     Pri(eventy, event, &EngineEvent::ProvedKOTH);
     Pri(eventy, engine, [](Engine& e) { e.ZobrazUkazatele(true); });
-    Pri(zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
-    Pri(koth, event, [](EngineEvent& e) {
+    Pri(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+    Pri(v.vlevo, event, [](EngineEvent& e) {
         e.UkonciEventy();
         e.ProvedKOTH();
     });
-    Pri(mos, event, [](EngineEvent& e) {
+    Pri(v.vpravo, event, [](EngineEvent& e) {
         e.UkonciEventy();
         e.ProvedMoS();
     });
-    Pri(play, engine, &Engine::Play);
-    Pri(zpet, event, &EngineEvent::UkonciEventy);
+    Pri(v.play, engine, &Engine::Play);
+    Pri(v.zpet, event, &EngineEvent::UkonciEventy);
     if (eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(kEventy) : nullptr)
         p->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
 }

@@ -336,10 +336,14 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
     return n;
 }
 
-// Two steps right from the Explorer park the Destroyer in the trigger, under the camera.
+// A click on "Right" and a swipe to the left step twice from the Explorer: the Destroyer stands
+// in the trigger, under the camera.
 TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
     test::TempDir dir;
-    WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n1.5 click Right\n3.5 screenshot " +
+    WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n"
+                                       "1.5 touch down 1 1000 250\n1.55 touch move 1 960 250\n"
+                                       "1.6 touch move 1 850 250\n1.65 touch move 1 700 250\n1.7 touch up 1 700 250\n"
+                                       "3.5 screenshot " +
                                            dir.File("garaz.png") + "\n");
     std::string out;
     ASSERT_EQ(RunOffscreen(dir, "--frames 330 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),

@@ -94,7 +94,8 @@ void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng
     if (!sablona) return;
     eng::Quaternion q = slot.rotation();
     eng::Quaternion rotace = q * eng::Euler(q.x, q.y, 90.f * float(ctvrtOtocky));
-    eng::GameObject* kopie = VezmiKopii(EngineProstredi::PollKoridoru(), *sablona, &transform(), slot.position(), rotace);
+    PollKopii* poll = EngineProstredi::PollKoridoru();
+    eng::GameObject* kopie = VezmiKopii(poll, *sablona, &transform(), slot.position(), rotace);
     kopie->transform().SetLocalScale(velikost);
     polozene_.emplace_back(kopie);
 }

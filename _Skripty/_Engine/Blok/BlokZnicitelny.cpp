@@ -76,7 +76,8 @@ void BlokZnicitelny::Rozbij() {
     if (!novyObjekt) return;
     eng::Transform* rodic = Engine::instance ? Engine::instance->komponenty.instanceParent.get() : nullptr;
     const eng::Transform& t = transform();
-    eng::GameObject* rozbity = VezmiKopii(EngineProstredi::PollKoridoru(), *novyObjekt, rodic, t.position(), t.rotation());
+    PollKopii* poll = EngineProstredi::PollKoridoru();
+    eng::GameObject* rozbity = VezmiKopii(poll, *novyObjekt, rodic, t.position(), t.rotation());
     rozbity->transform().SetLocalScale(t.localScale());
     instNovy = rozbity;
     eng::MaterialPtr material = mesh ? mesh->sharedMaterial() : nullptr;

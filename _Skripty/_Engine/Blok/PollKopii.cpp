@@ -23,20 +23,22 @@ void PollKopii::NastavParkoviste(eng::GameObject& parkoviste) {
     parkoviste_ = &parkoviste;
 }
 
-// An index, not a reference: lending wakes a copy that may lend copies of new templates.
+// An index, not a reference: lending wakes a copy that may lend copies of new templates. Each
+// template parks under an object of its own, where the copy lent next is the last child.
 std::size_t PollKopii::DruhSablony(const eng::GameObject& sablona) {
     for (std::size_t i = 0; i < druhy_.size(); ++i)
         if (druhy_[i].sablona == &sablona) return i;
-    druhy_.push_back({&sablona, 0, {}});
+    eng::Transform* spolecne = parkoviste_ ? &parkoviste_->transform() : nullptr;
+    eng::GameObject* vlastni = eng::GameObject::Create(sablona.name(), spolecne);
+    vlastni->SetActive(false);
+    druhy_.push_back({&sablona, &vlastni->transform(), 0, {}});
     return druhy_.size() - 1;
 }
-
-eng::Transform* PollKopii::Parkoviste() const { return parkoviste_ ? &parkoviste_->transform() : nullptr; }
 
 // Made under the inactive parking object, a copy wakes only when it is lent.
 void PollKopii::Vyrob(std::size_t i) {
     Druh& druh = druhy_[i];
-    eng::GameObject* kopie = eng::Instantiate(*druh.sablona, Parkoviste());
+    eng::GameObject* kopie = eng::Instantiate(*druh.sablona, druh.parkoviste.get());
     kopie->SetActive(false);
     kopie->AddComponent<KopieSablony>()->druh = int(i);
     // Room for every copy, so a return never allocates.
@@ -67,10 +69,11 @@ void PollKopii::Vrat(eng::GameObject& kopie) {
         eng::Destroy(&kopie);
         return;
     }
-    if (parkoviste_ && kopie.transform().parent() == Parkoviste()) return;
+    Druh& druh = druhy_[std::size_t(znacka->druh)];
+    if (druh.parkoviste && kopie.transform().parent() == druh.parkoviste.get()) return;
     kopie.SetActive(false);
-    kopie.transform().SetParent(Parkoviste(), false);
-    druhy_[std::size_t(znacka->druh)].volne.emplace_back(&kopie);
+    kopie.transform().SetParent(druh.parkoviste.get(), false);
+    druh.volne.emplace_back(&kopie);
 }
 
 void PollKopii::Zahrej(const eng::GameObject& sablona, int pocet) {

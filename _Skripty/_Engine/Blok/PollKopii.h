@@ -19,7 +19,7 @@ public:
 
 class PollKopii {
 public:
-    // Free copies wait under `parkoviste`, which is deactivated for it; set before any use.
+    // The free copies' objects, one per template, go under `parkoviste`, which is deactivated.
     void NastavParkoviste(eng::GameObject& parkoviste);
 
     // A copy of `sablona` under `rodic` at the given world pose, activated there.
@@ -36,12 +36,12 @@ public:
 private:
     struct Druh {
         const eng::GameObject* sablona = nullptr;
+        eng::Ref<eng::Transform> parkoviste;
         int vyrobeno = 0;
         std::vector<eng::Ref<eng::GameObject>> volne;
     };
 
     std::size_t DruhSablony(const eng::GameObject& sablona);
-    eng::Transform* Parkoviste() const;
     void Vyrob(std::size_t druh);
     // Puts the copy's tree back to the template's, for the parts the template has.
     static void Obnov(const eng::GameObject& sablona, eng::GameObject& kopie);

@@ -84,8 +84,13 @@ void EngineGarage::ObnovVyber(const std::vector<Litatko*>& litatka) {
     }
 }
 
+// The first update follows every machine's first frame.
 void EngineGarage::Update() {
+    if (pripraveno_) return;
     pripraveno_ = true;
+    // The trigger saw the parked machine in the first physics step, before the machine's own
+    // first frame switched its effects off.
+    if (Litatko* l = Engine::soucasneLitatko.get()) l->NastavAnimace(true);
     if (!cekaSkok_) return;
     cekaSkok_ = false;
     Skoc(skok_[0], skok_[1], skok_[2]);

@@ -42,9 +42,11 @@ void PridejSegment(Potreba& potreba, const Blok* segment) {
     if (!segment) return;
     Pridej(potreba, &segment->gameObject(), 1);
     for (const Blok::BlokyTypy& skupina : segment->bloky) {
-        int slotu = int(std::count_if(skupina.pozice.begin(), skupina.pozice.end(), [](const auto& s) { return bool(s); }));
+        const auto& sloty = skupina.pozice;
+        int slotu = int(std::count_if(sloty.begin(), sloty.end(), [](const auto& s) { return bool(s); }));
+        int specialu = std::min(skupina.specialni.pocet.y, slotu);
         for (const auto& blok : skupina.normalni.blok) PridejBlok(potreba, blok, slotu);
-        for (const auto& blok : skupina.specialni.blok) PridejBlok(potreba, blok, std::min(skupina.specialni.pocet.y, slotu));
+        for (const auto& blok : skupina.specialni.blok) PridejBlok(potreba, blok, specialu);
     }
 }
 

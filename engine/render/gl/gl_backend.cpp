@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <limits>
+
 #include "engine/render/quality.h"
 #include "engine/util/log.h"
 
@@ -208,7 +210,9 @@ void GlBackend::SetLights(const MeshProgram& p, const CameraPass& pass) {
     Vector3 pointColors[kMaxPointLights];
     for (int i = 0; i < pass.pointCount; ++i) {
         const PointLightData& l = pass.points[std::size_t(i)];
-        points[i] = Vector4(l.position, l.range);
+        // A light of no range lights nothing: the falloff is 0 wherever the distance is not.
+        float falloff = l.range > 0 ? 1.f / (l.range * l.range) : std::numeric_limits<float>::max();
+        points[i] = Vector4(l.position, falloff);
         pointColors[i] = {l.color.r, l.color.g, l.color.b};
     }
     if (pass.directionalCount > 0) {
@@ -216,7 +220,7 @@ void GlBackend::SetLights(const MeshProgram& p, const CameraPass& pass) {
         glUniform3fv(p.directionalColor, pass.directionalCount, glm::value_ptr(dirColors[0]));
     }
     if (pass.pointCount > 0) {
-        glUniform4fv(p.pointPositionRange, pass.pointCount, glm::value_ptr(points[0]));
+        glUniform4fv(p.pointPositionFalloff, pass.pointCount, glm::value_ptr(points[0]));
         glUniform3fv(p.pointColor, pass.pointCount, glm::value_ptr(pointColors[0]));
     }
 }

@@ -46,34 +46,35 @@ uniform vec3 uDirectionalDirection[DIRECTIONAL_COUNT];
 uniform vec3 uDirectionalColor[DIRECTIONAL_COUNT];
 #endif
 #if POINT_COUNT > 0
-uniform vec4 uPointPositionRange[POINT_COUNT];
+uniform vec4 uPointPositionFalloff[POINT_COUNT];  // w: 1 / range^2
 uniform vec3 uPointColor[POINT_COUNT];
 #endif
 #endif
 out vec4 vColor;
 #ifdef TEXTURED
 out vec2 vUV;
-#endif
 out float vFog;
+#endif
 uniform vec3 uFogColor;
 
 #ifdef LIT
-// The light counts are compiled in, so the loops unroll.
+// The light counts are compiled in, so the loops unroll. No branches: a software rasteriser
+// runs both sides of one for every vertex anyway.
 vec3 Light(vec3 world, vec3 normal, int bits) {
     vec3 light = uAmbient;
 #if DIRECTIONAL_COUNT > 0
-    for (int i = 0; i < DIRECTIONAL_COUNT; ++i)
-        if (((bits >> i) & 1) != 0) light += max(dot(normal, uDirectionalDirection[i]), 0.0) * uDirectionalColor[i];
+    for (int i = 0; i < DIRECTIONAL_COUNT; ++i) {
+        float on = float((bits >> i) & 1);
+        light += (on * max(dot(normal, uDirectionalDirection[i]), 0.0)) * uDirectionalColor[i];
+    }
 #endif
 #if POINT_COUNT > 0
     for (int i = 0; i < POINT_COUNT; ++i) {
-        if (((bits >> (4 + i)) & 1) == 0) continue;
-        vec3 d = uPointPositionRange[i].xyz - world;
-        float range = uPointPositionRange[i].w;
+        vec3 d = uPointPositionFalloff[i].xyz - world;
         float d2 = dot(d, d);
-        if (d2 >= range * range) continue;
-        float falloff = 1.0 - d2 / (range * range);
-        light += max(dot(normal, d * inversesqrt(max(d2, 1e-8))), 0.0) * falloff * falloff * uPointColor[i];
+        float falloff = max(1.0 - d2 * uPointPositionFalloff[i].w, 0.0);  // 0 from the range on
+        float on = float((bits >> (4 + i)) & 1);
+        light += (on * falloff * falloff * max(dot(normal, d), 0.0) * inversesqrt(max(d2, 1e-8))) * uPointColor[i];
     }
 #endif
     return light;
@@ -85,7 +86,6 @@ vec3 Light(vec3 world, vec3 normal, int bits) {
 void Drop() {
     gl_Position = vec4(0.0, 0.0, 0.0, 1.0);
     vColor = vec4(0.0);
-    vFog = 1.0;
 }
 
 void main() {
@@ -139,10 +139,10 @@ void main() {
 #endif
 #ifdef TEXTURED
     vUV = aUV;
-#endif
     vFog = FogFactor(world - uCameraPosition);
-#ifndef TEXTURED
-    vColor.rgb = mix(uFogColor, vColor.rgb, vFog);
+#else
+    // Fogged here, so each pixel only takes the interpolated colour.
+    vColor.rgb = mix(uFogColor, vColor.rgb, FogFactor(world - uCameraPosition));
 #endif
 }
 )";
@@ -247,7 +247,7 @@ bool GlPrograms::BuildMesh(const MeshVariant& v, MeshProgram& m, std::string& er
     m.ambient = glGetUniformLocation(p, "uAmbient");
     m.directionalDirection = glGetUniformLocation(p, "uDirectionalDirection");
     m.directionalColor = glGetUniformLocation(p, "uDirectionalColor");
-    m.pointPositionRange = glGetUniformLocation(p, "uPointPositionRange");
+    m.pointPositionFalloff = glGetUniformLocation(p, "uPointPositionFalloff");
     m.pointColor = glGetUniformLocation(p, "uPointColor");
     m.texture = glGetUniformLocation(p, "uTexture");
     m.instances = glGetUniformLocation(p, "uInstances");

@@ -1,8 +1,8 @@
 #pragma once
 // The GLSL programs: instanced meshes (lit or unlit, with or without a texture) and quads.
 // Lighting and fog are worked out per vertex, which keeps the per-pixel work of a software
-// rasteriser to one texture read and one mix. Mesh programs read their instance data (five
-// texels of InstanceData each) from a buffer texture.
+// rasteriser to the interpolated colour, or one texture read and one mix for a textured mesh.
+// Mesh programs read their instance data (five texels of InstanceData each) from a buffer texture.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -44,7 +44,7 @@ struct MeshProgram {
     bool failed = false;
     GLint viewProjection = -1, cameraPosition = -1, ambient = -1;
     GLint directionalDirection = -1, directionalColor = -1;
-    GLint pointPositionRange = -1, pointColor = -1;
+    GLint pointPositionFalloff = -1, pointColor = -1;
     GLint texture = -1;
     GLint instances = -1, first = -1, count = -1, copies = -1, handed = -1;
     FogUniforms fog;

@@ -402,4 +402,28 @@ TEST_F(RenderGl, ALightLeavesLayersOutsideItsMaskDark) {
     EXPECT_GT(image->GetPixel(int(day.x), int(day.y)).r, 0.9f);
 }
 
+// Lit per vertex: a lamp a unit before the face leaves it at ambient when its range stops short
+// of the corners (a range of 0 included) and lights it when they are within.
+TEST_F(RenderGl, APointLightLightsOnlyWithinItsRange) {
+    OpenWindow();
+    eng::Camera* cam = test::MakeCamera();
+    cam->SetBackgroundColor(Color::black());
+    eng::RenderSettings::SetAmbientLight({0.1f, 0.1f, 0.1f, 1});
+    eng::QualitySettings::SetPixelLightCount(1);
+    eng::Light* lamp = test::MakeLight(eng::LightType::Point, {0, 0, 3.5f});
+    test::MakeCube({0, 0, 5}, test::Lit(Color::white()));
+    eng::Vector3 face = cam->WorldToScreenPoint({0, 0, 4.5f});
+    struct Case {
+        float range, minRed, maxRed;
+    } cases[] = {{0.f, 0.08f, 0.12f}, {1.2f, 0.08f, 0.12f}, {3.f, 0.4f, 1.f}};
+    for (const Case& c : cases) {
+        lamp->SetRange(c.range);
+        auto image = Shoot();
+        ASSERT_TRUE(image);
+        float red = image->GetPixel(int(face.x), int(face.y)).r;
+        EXPECT_GE(red, c.minRed) << "range " << c.range;
+        EXPECT_LE(red, c.maxRed) << "range " << c.range;
+    }
+}
+
 }  // namespace

@@ -139,8 +139,8 @@ TEST_F(PollKopiiTest, AReusedTriggerReportsTheNextPassAtItsNewPlace) {
     poll.Vrat(*brana);
     tw.StepSeconds(1);
     EXPECT_FLOAT_EQ(litatko->RychlostLetuZakladni(), 110) << "a parked gate is out of the world";
-    EXPECT_EQ(poll.Pujc(*branaSablona, nullptr, {0, 0, hrac->transform().position().z + 10}, eng::Quaternion(1, 0, 0, 0)),
-              brana);
+    eng::Vector3 pred = {0, 0, hrac->transform().position().z + 10};
+    EXPECT_EQ(poll.Pujc(*branaSablona, nullptr, pred, eng::Quaternion(1, 0, 0, 0)), brana);
     tw.StepSeconds(1);
     EXPECT_FLOAT_EQ(litatko->RychlostLetuZakladni(), 121) << "entered afresh where it now stands";
     hra::Engine::soucasneLitatko = nullptr;

@@ -220,6 +220,25 @@ TEST_F(GarazScena, StabilityFallsWithTheSpanOfBothHoverCurves) {
     }
 }
 
+// The parked machine shows its engine effects; the one that leaves hides them.
+TEST_F(GarazScena, TheTriggerSwitchesTheEffectsOfTheMachinesThatComeAndGo) {
+    vybav = [](hra::Litatko& l, int) {
+        eng::GameObject* partikly = eng::GameObject::Create("Partikly", &l.transform());
+        eng::GameObject::Create("Plamen", &partikly->transform());
+        l.komponenty.partikly = partikly;
+    };
+    auto plamen = [this](int i) { return Stroj(i)->komponenty.partikly->transform().children().front()->gameObject().activeSelf(); };
+    Posunuto(0);
+    Nacti();
+    tw.Step(2);
+    EXPECT_TRUE(plamen(0));
+    EXPECT_FALSE(plamen(1));
+    G().GamepadPosunLevy();
+    Dojed();
+    EXPECT_FALSE(plamen(0));
+    EXPECT_TRUE(plamen(1));
+}
+
 TEST_F(GarazScena, APendingPlayAgainStartsTheRunWithTheMachineThatEntersTheTrigger) {
     rada = {Mode::Explorer, Mode::Madness};
     Posunuto(1);

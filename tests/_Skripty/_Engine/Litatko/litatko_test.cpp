@@ -32,10 +32,10 @@ protected:
         return *Engine::soucasneLitatko;
     }
     // A static box with the tag a little ahead of the flying body.
-    void Prekazka(const char* tag, float dopredu = 3) {
+    void Prekazka(const char* tag) {
         eng::GameObject* go = eng::GameObject::Create("Prekazka");
         go->SetTag(tag);
-        go->transform().SetPosition(Tr().position() + eng::Vector3(0, 0, dopredu));
+        go->transform().SetPosition(Tr().position() + eng::Vector3(0, 0, 3));
         go->AddComponent<eng::BoxCollider>()->SetSize({3, 3, 0.5f});
     }
 };
@@ -117,7 +117,7 @@ TEST_F(LitatkoLet, ContactEndsTheRunByModeAndTag) {
 
 TEST_F(LitatkoLet, CrashEndsTheRunOnceWithOneShakeAndOneVibration) {
     Let(Mode::Explorer);
-    Prekazka("Untagged", 3);
+    Prekazka("Untagged");
     tw.StepSeconds(1);
     ASSERT_TRUE(E().konecHry);
     Engine::soucasneLitatko->UkonciHru();
