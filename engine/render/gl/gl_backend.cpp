@@ -116,6 +116,7 @@ void GlBackend::Upload(GLuint buffer, std::size_t& capacity, const void* data, s
 
 void GlBackend::DrawFrame(const FramePlan& frame) {
     resources_->ProcessReleases();
+    trianglesSinceFlush_ = 0;
     window_->SetSwapInterval(QualitySettings::vSyncCount() > 0 ? 1 : 0);
     int w = window_->drawableWidth(), h = window_->drawableHeight();
     targets_.Prepare(w, h, QualitySettings::antiAliasing(), QualitySettings::renderScale());
@@ -271,19 +272,36 @@ void GlBackend::DrawGroups(const FramePlan& frame, const CameraPass& pass, int b
             glUniform3f(currentProgram_->fog.color, fog.r, fog.g, fog.b);
         }
         if (d.texture) glBindTexture(GL_TEXTURE_2D, resources_->Texture(d.texture));
-        // Each drawn instance stands for `copies` renderers (see gl_resources.h).
-        int copies = std::min(count, mesh.copies);
         glBindVertexArray(mesh.vao);
-        glUniform1i(currentProgram_->first, d.first);
-        glUniform1i(currentProgram_->count, count);
-        glUniform1i(currentProgram_->copies, copies);
         glUniform1f(currentProgram_->handed, d.mirrored ? -1.f : 1.f);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount * copies, GL_UNSIGNED_INT, nullptr,
-                                (count + copies - 1) / copies);
+        DrawInstances(mesh, d.first, count);
     }
     glBindVertexArray(0);
     if (mirrored_) glFrontFace(GL_CW);
     mirrored_ = false;
+}
+
+// Each drawn instance stands for `copies` renderers (see gl_resources.h). The draw is cut where
+// the frame's triangles reach the next flush.
+void GlBackend::DrawInstances(const GlMesh& mesh, int first, int count) {
+    const int perInstance = std::max(int(mesh.indexCount) / 3, 1);
+    for (int done = 0; done < count;) {
+        int left = count - done;
+        int copies = std::min(left, mesh.copies);
+        int room = std::max(kTrianglesPerFlush - trianglesSinceFlush_, 0) / perInstance;
+        int n = std::min(left, std::max(room / copies * copies, copies));
+        glUniform1i(currentProgram_->first, first + done);
+        glUniform1i(currentProgram_->count, n);
+        glUniform1i(currentProgram_->copies, copies);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount * copies, GL_UNSIGNED_INT, nullptr,
+                                (n + copies - 1) / copies);
+        done += n;
+        trianglesSinceFlush_ += n * perInstance;
+        if (trianglesSinceFlush_ >= kTrianglesPerFlush) {
+            glFlush();
+            trianglesSinceFlush_ = 0;
+        }
+    }
 }
 
 void GlBackend::EnsureQuadIndices(int quads) {

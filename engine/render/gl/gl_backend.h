@@ -3,6 +3,10 @@
 // glDrawElementsInstanced each, the instance data in a buffer texture), the blended meshes
 // back to front and its world quads; then the overlay quads over the whole window. Buffers
 // grow to the largest frame and stay.
+//
+// A software rasteriser draws what was handed to it on its own threads once it is flushed, so
+// the frame is flushed every kTrianglesPerFlush triangles: the first parts are drawn while
+// the later ones are still set up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +45,7 @@ private:
     bool UseMeshProgram(const CameraPass& pass, bool lit, bool textured, bool box);
     static void SetLights(const MeshProgram& p, const CameraPass& pass);
     void SetFaceState(const DrawGroup& d, const GlMesh& mesh);
+    void DrawInstances(const GlMesh& mesh, int first, int count);
     void DrawGroups(const FramePlan& frame, const CameraPass& pass, int begin, int end, bool blended);
     void DrawQuads(const QuadBatch& batch, const Matrix4& viewProjection, Vector3 camera, const FogAndAmbient* fog,
                    const Rect& viewport);
@@ -60,6 +65,8 @@ private:
     bool instanceLimitLogged_ = false;
     std::size_t instanceCapacity_ = 0, quadVertexCapacity_ = 0;
     int quadIndexCapacity_ = 0;
+    static constexpr int kTrianglesPerFlush = 24000;
+    int trianglesSinceFlush_ = 0;
     const MeshProgram* currentProgram_ = nullptr;
     bool boxCulling_ = false;  // face culling is off for half boxes
     bool mirrored_ = false;    // the front face is counter-clockwise for mirrored groups

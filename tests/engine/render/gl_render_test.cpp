@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/gl_backend.h"
 #include "engine/render/line_renderer.h"
@@ -400,6 +401,32 @@ TEST_F(RenderGl, ALightLeavesLayersOutsideItsMaskDark) {
     image = Shoot("no-lamp.png");
     EXPECT_NEAR(image->GetPixel(int(dark.x), int(dark.y)).r, 0.1f, 0.03f) << "only ambient: the sun skips the night layer";
     EXPECT_GT(image->GetPixel(int(day.x), int(day.y)).r, 0.9f);
+}
+
+// A group of more cubes than one flush's worth of triangles is drawn in parts: every cube of
+// it must show, none left out or drawn in another's place.
+TEST_F(RenderGl, AGroupDrawnInPartsShowsEveryCube) {
+    OpenWindow();
+    eng::Camera* cam = test::MakeCamera();
+    cam->SetBackgroundColor(Color::black());
+    auto red = std::make_shared<eng::Material>(eng::ShaderKind::Unlit, Color::red());
+    constexpr int kColumns = 100, kRows = 90;
+    std::vector<eng::Vector3> centres;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            eng::Vector3 at{float(column) - kColumns / 2.f + 0.5f, float(row) - kRows / 2.f + 0.5f, 80};
+            test::MakeCube(at, red)->transform().SetLocalScale(eng::Vector3(0.8f));
+            centres.push_back(at);
+        }
+    auto image = Shoot();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(eng::RenderServer::Get().stats().instanceGroups, 1);
+    int missing = 0;
+    for (eng::Vector3 c : centres) {
+        eng::Vector3 p = cam->WorldToScreenPoint(c);
+        missing += image->GetPixel(int(p.x), int(p.y)).r < 0.5f;
+    }
+    EXPECT_EQ(missing, 0) << "of " << centres.size() << " cubes";
 }
 
 // Lit per vertex: a lamp a unit before the face leaves it at ambient when its range stops short
