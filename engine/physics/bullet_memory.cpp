@@ -1,7 +1,9 @@
 #include "engine/physics/bullet_memory.h"
 
 #include <LinearMath/btAlignedAllocator.h>
+#include <sanitizer/asan_interface.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <new>
@@ -32,6 +34,7 @@ struct alignas(16) Header {
     // 1..kClasses for a recycled block, 0 for one freed to the heap.
     std::size_t sizeClass;
 };
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(Header));
 
 struct FreeBlock {
     FreeBlock* next;
@@ -48,15 +51,24 @@ void* Place(void* raw, std::size_t alignment, std::size_t sizeClass) {
     return reinterpret_cast<void*>(at);
 }
 
+// Under AddressSanitizer a freed block, and a block's slack past the size asked for, are off
+// limits as the heap's own would be. Only the link stays open: the leak checker ignores pointers
+// in poisoned memory and would take the rest of the list for leaked.
+void* HandOut(void* block, std::size_t size, std::size_t sizeClass) {
+    ASAN_POISON_MEMORY_REGION(block, ClassSize(sizeClass));
+    ASAN_UNPOISON_MEMORY_REGION(block, std::max(size, sizeof(FreeBlock)));
+    return block;
+}
+
 void* Allocate(std::size_t size, int alignment) {
     std::size_t align = alignment > int(kStep) ? std::size_t(alignment) : kStep;
     std::size_t sizeClass = size <= BulletMemory::kRecycledUpTo ? SizeClass(size) : 0;
     if (align > kStep || sizeClass == 0) return Place(::operator new(sizeof(Header) + size + align), align, 0);
     if (FreeBlock* block = freeLists[sizeClass - 1]) {
         freeLists[sizeClass - 1] = block->next;
-        return block;
+        return HandOut(block, size, sizeClass);
     }
-    return Place(::operator new(sizeof(Header) + ClassSize(sizeClass)), kStep, sizeClass);
+    return HandOut(Place(::operator new(sizeof(Header) + ClassSize(sizeClass)), kStep, sizeClass), size, sizeClass);
 }
 
 void Free(void* block) {
@@ -69,6 +81,7 @@ void Free(void* block) {
     auto* free = static_cast<FreeBlock*>(block);
     free->next = freeLists[header.sizeClass - 1];
     freeLists[header.sizeClass - 1] = free;
+    ASAN_POISON_MEMORY_REGION(free + 1, ClassSize(header.sizeClass) - sizeof(FreeBlock));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/util/log.h"
 #include "scenes/menu/garage.h"
 #include "scenes/menu/panels.h"
 
@@ -131,28 +130,15 @@ void BuildSteering() {
     ovladani->AddComponent<hra::OvladaniJoystick>();
 }
 
-// Found through the panel records: while the scene is built nothing in it is active yet.
-eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child) {
-    eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
-    eng::Transform* t = p ? p->transform().Find(child) : nullptr;
-    if (!t) eng::LogErrorf("<color=red>Engine: Panel {} nema {}</color>", panel, child);
-    return t;
-}
-
-template <class C>
-void OnClick(eng::Transform* t, C* target, void (C::*method)()) {
-    if (auto* button = t ? t->GetComponent<eng::Button>() : nullptr) button->onClick.AddSceneListener(target, method);
-}
-
 // The result panels: their score texts, play again with the same machine, and back to the menu.
 void WireResults(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
     auto* arkady = managery->GetComponent<hra::EngineArkady>();
     for (const char* konec : {panel::kKonecHry, panel::kKonecHryMise, panel::kKonecHryEvent}) {
-        OnClick(PanelChild(panels, konec, "Play again"), engine, &Engine::PlayAgain);
-        OnClick(PanelChild(panels, konec, "Menu"), arkady, &hra::EngineArkady::NavratDoMenu);
+        OnClick(PanelButton(panels, konec, "Play again"), engine, &Engine::PlayAgain);
+        OnClick(PanelButton(panels, konec, "Menu"), arkady, &hra::EngineArkady::NavratDoMenu);
     }
     // Leaving a run from the pause panel ends it as a crash would, with its result.
-    OnClick(PanelChild(panels, panel::kPauza, "Menu"), engine, &Engine::KonecHryNasilne);
+    OnClick(PanelButton(panels, panel::kPauza, "Menu"), engine, &Engine::KonecHryNasilne);
     auto* event = managery->GetComponent<hra::EngineEvent>();
     if (eng::Transform* t = PanelChild(panels, panel::kKonecHry, "Skore")) engine->UI.textStatistika = t->GetComponent<eng::Text>();
     if (eng::Transform* t = PanelChild(panels, panel::kKonecHryEvent, "Skore")) event->textNaKonci = t->GetComponent<eng::Text>();
@@ -160,9 +146,7 @@ void WireResults(Engine* engine, eng::GameObject* managery, hra::PanelManager* p
 
 void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
     engine->UI.panelManager = panels;
-    eng::Transform* play = PanelChild(panels, panel::kGaraz, "Play");
-    if (auto* button = play ? play->GetComponent<eng::Button>() : nullptr)
-        button->onClick.AddSceneListener(engine, &Engine::Play);
+    OnClick(PanelButton(panels, panel::kGaraz, "Play"), engine, &Engine::Play);
     if (eng::Transform* skore = PanelChild(panels, panel::kIngame, "Skore"))
         skore->gameObject().AddComponent<hra::SkoreIngame>();
     WireResults(engine, managery, panels);

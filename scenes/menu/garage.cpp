@@ -22,7 +22,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/util/log.h"
 #include "scenes/menu/machines.h"
 #include "scenes/menu/panels.h"
 
@@ -142,19 +141,6 @@ void BuildSwipe(Engine* engine, eng::GameObject* panel) {
     pusteni.AddSceneListener(engine, [](Engine& e, eng::PointerEventData&) { e.ZmenaLitatka(); });
 }
 
-eng::Button* Tlacitko(hra::PanelManager* panels, const char* panel, const char* jmeno) {
-    eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
-    eng::Transform* t = p ? p->transform().Find(jmeno) : nullptr;
-    eng::Button* b = t ? t->GetComponent<eng::Button>() : nullptr;
-    if (!b) eng::LogErrorf("<color=red>Garaz: Panel {} nema tlacitko {}</color>", panel, jmeno);
-    return b;
-}
-
-template <class C, class F>
-void Pri(eng::Button* b, C* cil, F volani) {
-    if (b) b->onClick.AddSceneListener(cil, volani);
-}
-
 // Keys and pad buttons that press the button while its panel shows.
 void Klavesy(eng::Button* b, std::initializer_list<eng::Key> klavesy, std::initializer_list<eng::GamepadButton> pad) {
     if (!b) return;
@@ -190,8 +176,8 @@ struct Volba {
 };
 
 Volba NajdiVolbu(hra::PanelManager* panels, const char* panel, const char* vlevo, const char* vpravo) {
-    return {Tlacitko(panels, panel, vlevo), Tlacitko(panels, panel, vpravo), Tlacitko(panels, panel, "Play"),
-            Tlacitko(panels, panel, "Back")};
+    return {PanelButton(panels, panel, vlevo), PanelButton(panels, panel, vpravo), PanelButton(panels, panel, "Play"),
+            PanelButton(panels, panel, "Back")};
 }
 
 // The machine in the trigger stands in the middle of the screen, so the buttons keep around
@@ -217,10 +203,10 @@ void WireGarage(Engine* engine, hra::PanelManager* panels) {
     using namespace panel;
     Volba v = NajdiVolbu(panels, kGaraz, "Left", "Right");
     Usporadej(v, {200, -60}, {90, 70});
-    Pri(v.vpravo, engine, &Engine::GamepadPosunLevy);
-    Pri(v.vlevo, engine, &Engine::GamepadPosunPravy);
-    Pri(Tlacitko(panels, kMenu, "Arcade"), engine, [](Engine& e) { e.ZobrazUkazatele(true); });
-    Pri(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+    OnClick(v.vpravo, engine, &Engine::GamepadPosunLevy);
+    OnClick(v.vlevo, engine, &Engine::GamepadPosunPravy);
+    OnClick(PanelButton(panels, kMenu, "Arcade"), engine, [](Engine& e) { e.ZobrazUkazatele(true); });
+    OnClick(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
 }
 
 // "Events" opens the events on the first one; each event button ends the other first, so
@@ -230,20 +216,20 @@ void WireEvents(Engine* engine, hra::EngineEvent* event, hra::PanelManager* pane
     using hra::EngineEvent;
     Volba v = NajdiVolbu(panels, kEventy, "King of the Hill", "Master of Speed");
     Usporadej(v, {220, 180}, {360, 60});
-    eng::Button* eventy = Tlacitko(panels, kMenu, "Events");
-    Pri(eventy, event, &EngineEvent::ProvedKOTH);
-    Pri(eventy, engine, [](Engine& e) { e.ZobrazUkazatele(true); });
-    Pri(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
-    Pri(v.vlevo, event, [](EngineEvent& e) {
+    eng::Button* eventy = PanelButton(panels, kMenu, "Events");
+    OnClick(eventy, event, &EngineEvent::ProvedKOTH);
+    OnClick(eventy, engine, [](Engine& e) { e.ZobrazUkazatele(true); });
+    OnClick(v.zpet, engine, [](Engine& e) { e.ZobrazUkazatele(false); });
+    OnClick(v.vlevo, event, [](EngineEvent& e) {
         e.UkonciEventy();
         e.ProvedKOTH();
     });
-    Pri(v.vpravo, event, [](EngineEvent& e) {
+    OnClick(v.vpravo, event, [](EngineEvent& e) {
         e.UkonciEventy();
         e.ProvedMoS();
     });
-    Pri(v.play, engine, &Engine::Play);
-    Pri(v.zpet, event, &EngineEvent::UkonciEventy);
+    OnClick(v.play, engine, &Engine::Play);
+    OnClick(v.zpet, event, &EngineEvent::UkonciEventy);
     if (eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(kEventy) : nullptr)
         p->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
 }

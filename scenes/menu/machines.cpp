@@ -134,7 +134,6 @@ void Mos(MeshBuilder& b) {
 
 struct Zaznam {
     Mode typ;
-    const char* jmeno;
     void (*model)(MeshBuilder&);
     const char* motor;
     float let;
@@ -149,15 +148,15 @@ struct Zaznam {
 
 // Speeds are fast enough that a run passes the world shift within half a minute; Defender's own slows to a stop.
 constexpr std::array<Zaznam, 9> kStroje{{
-    {Mode::Explorer, "Explorer", Explorer, "motor", 150, 40, 0.06f, 0, 0.5f, {2.2f, 0.4f, 1.6f}, {0, 0.25f, 0.25f}},
-    {Mode::Madness, "Madness", Madness, "motor_tryska", 110, 45, 0.04f, 0, 0.8f, {1.6f, 0.4f, 2.2f}, {0, 0.2f, 0.45f}},
-    {Mode::Destroyer, "Destroyer", Destroyer, "motor_tezky", 130, 35, 0.05f, 0.05f, 0.4f, {2.0f, 0.6f, 2.2f}, {0, 0.35f, 0.2f}},
-    {Mode::Attacker, "Attacker", Attacker, "motor_tryska", 140, 42, 0.05f, 0, 0.6f, {2.3f, 0.4f, 1.8f}, {0, 0.25f, 0.3f}},
-    {Mode::Cannoneer, "Cannoneer", Cannoneer, "motor_rotor", 120, 40, 0.08f, 0.06f, 0.7f, {2.0f, 0.4f, 2.0f}, {0, 0.3f, 0}},
-    {Mode::Horizon, "Horizon", Horizon, "motor_vitr", 120, 38, 0.1f, 0, 0.3f, {2.4f, 0.8f, 1.4f}, {0, -0.2f, -0.2f}},
-    {Mode::Defender, "Defender", Defender, "motor_ufo", 100, 40, 0.07f, 0.05f, 0.5f, {2.2f, 0.5f, 2.2f}, {0, 0.3f, 0}},
-    {Mode::KOTH, "KOTH", Koth, "motor_tryska", 140, 42, 0.05f, 0, 0.6f, {2.0f, 0.5f, 1.8f}, {0, 0.25f, 0.35f}},
-    {Mode::MOS, "MOS", Mos, "motor_ufo", 140, 42, 0.04f, 0.04f, 0.9f, {1.3f, 1.3f, 2.4f}, {0, 0.25f, 0.4f}},
+    {Mode::Explorer, Explorer, "motor", 150, 40, 0.06f, 0, 0.5f, {2.2f, 0.4f, 1.6f}, {0, 0.25f, 0.25f}},
+    {Mode::Madness, Madness, "motor_tryska", 110, 45, 0.04f, 0, 0.8f, {1.6f, 0.4f, 2.2f}, {0, 0.2f, 0.45f}},
+    {Mode::Destroyer, Destroyer, "motor_tezky", 130, 35, 0.05f, 0.05f, 0.4f, {2.0f, 0.6f, 2.2f}, {0, 0.35f, 0.2f}},
+    {Mode::Attacker, Attacker, "motor_tryska", 140, 42, 0.05f, 0, 0.6f, {2.3f, 0.4f, 1.8f}, {0, 0.25f, 0.3f}},
+    {Mode::Cannoneer, Cannoneer, "motor_rotor", 120, 40, 0.08f, 0.06f, 0.7f, {2.0f, 0.4f, 2.0f}, {0, 0.3f, 0}},
+    {Mode::Horizon, Horizon, "motor_vitr", 120, 38, 0.1f, 0, 0.3f, {2.4f, 0.8f, 1.4f}, {0, -0.2f, -0.2f}},
+    {Mode::Defender, Defender, "motor_ufo", 100, 40, 0.07f, 0.05f, 0.5f, {2.2f, 0.5f, 2.2f}, {0, 0.3f, 0}},
+    {Mode::KOTH, Koth, "motor_tryska", 140, 42, 0.05f, 0, 0.6f, {2.0f, 0.5f, 1.8f}, {0, 0.25f, 0.35f}},
+    {Mode::MOS, Mos, "motor_ufo", 140, 42, 0.04f, 0.04f, 0.9f, {1.3f, 1.3f, 2.4f}, {0, 0.25f, 0.4f}},
 }};
 
 const Zaznam& ZaznamTypu(Mode typ) {
@@ -207,7 +206,7 @@ void Model(eng::GameObject* stroj, const Zaznam& z, hra::Litatko* litatko) {
     eng::Transform* naklon = Dite(stroj, "Model", {0, 0, 0});
     MeshBuilder b;
     z.model(b);
-    naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(z.jmeno));
+    naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(hra::Engine::JmenoModu(z.typ)));
     naklon->gameObject().AddComponent<eng::MeshRenderer>();
     litatko->naklon = naklon;
     litatko->trepani.trepani = naklon;
@@ -244,7 +243,7 @@ void Nastaveni(hra::Litatko* litatko, eng::GameObject* stroj, const Zaznam& z) {
 
 eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
     const Zaznam& z = ZaznamTypu(typ);
-    eng::GameObject* stroj = eng::GameObject::Create(z.jmeno, parent);
+    eng::GameObject* stroj = eng::GameObject::Create(hra::Engine::JmenoModu(z.typ), parent);
     stroj->SetTag("Player");
     Zvuk(stroj, z);
     Telo(stroj, z);

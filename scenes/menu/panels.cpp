@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/util/log.h"
 
 namespace scenes {
 namespace {
@@ -139,6 +140,20 @@ eng::Button* MenuButton(const std::string& path) {
     eng::GameObject* canvas = eng::GameObject::Find("Canvas");
     eng::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
     return t ? t->GetComponent<eng::Button>() : nullptr;
+}
+
+eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child) {
+    eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
+    eng::Transform* t = p ? p->transform().Find(child) : nullptr;
+    if (!t) eng::LogErrorf("<color=red>Panel {} nema {}</color>", panel, child);
+    return t;
+}
+
+eng::Button* PanelButton(hra::PanelManager* panels, const char* panel, const char* child) {
+    eng::Transform* t = PanelChild(panels, panel, child);
+    eng::Button* b = t ? t->GetComponent<eng::Button>() : nullptr;
+    if (t && !b) eng::LogErrorf("<color=red>Panel {}: {} neni tlacitko</color>", panel, child);
+    return b;
 }
 
 }  // namespace scenes

@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/button.h"
+
 namespace eng {
 class Transform;
-class Button;
 }  // namespace eng
 
 namespace hra {
@@ -30,5 +31,16 @@ hra::PanelManager* BuildMenuPanels();
 
 // A button of a panel, found by its path below the canvas ("Garaz/Play").
 eng::Button* MenuButton(const std::string& path);
+
+// A child of a panel, found through the panel records: while the scene is built nothing in it
+// is active yet. A missing one is logged.
+eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child);
+// The button of that child; a missing one is logged.
+eng::Button* PanelButton(hra::PanelManager* panels, const char* panel, const char* child);
+
+template <class C, class F>
+void OnClick(eng::Button* button, C* target, F call) {
+    if (button) button->onClick.AddSceneListener(target, call);
+}
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -201,12 +202,16 @@ TEST(RunnerGame, ScreenshotsShowTheMachineInTheCorridorAndTheResultWithItsScore)
     EXPECT_GT(kridla, 40) << "the machine flies in the middle of the view";
     const unsigned char* dal = at(let, 640, 250);  // the open end of the corridor far ahead
     int bloky = 0;
+    std::set<int> barvy;  // coarse colours of the block pixels
     for (int y = 0; y < h; y += 4)
         for (int x = 0; x < w; x += 4) {
             const unsigned char* c = at(let, x, y);
-            bloky += std::abs(c[0] - dal[0]) + std::abs(c[1] - dal[1]) + std::abs(c[2] - dal[2]) > 90;
+            if (std::abs(c[0] - dal[0]) + std::abs(c[1] - dal[1]) + std::abs(c[2] - dal[2]) <= 90) continue;
+            ++bloky;
+            barvy.insert((c[0] / 64) * 16 + (c[1] / 64) * 4 + c[2] / 64);
         }
     EXPECT_GT(bloky, (w / 4) * (h / 4) / 3) << "the corridor's blocks fill much of the view";
+    EXPECT_GE(barvy.size(), 4u) << "the blocks come in several colours";
     stbi_image_free(let);
 
     unsigned char* konec = stbi_load(dir.File("konec.png").c_str(), &w, &h, &n, 3);

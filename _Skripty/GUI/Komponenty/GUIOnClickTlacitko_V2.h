@@ -14,10 +14,9 @@ public:
     eng::Ref<eng::Button> tlacitko;
 
     // Invokes the click event directly, as a click would.
-    static void Proved(eng::Button* button) {
-        if (button) button->onClick.Invoke();
+    void Proved() {
+        if (tlacitko) tlacitko->onClick.Invoke();
     }
-    void Proved() { Proved(tlacitko.get()); }
 
     void Awake() override {
         if (klavesa.bindingCount() > 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "_Skripty/GUI/Komponenty/GUIDrag.h"
 #include "_Skripty/Panely/PanelManager.h"
@@ -24,6 +25,18 @@ int Posunuto() { return eng::Prefs::GetInt(EngineGarage::kKlicPosunuto, 0); }
 
 void Zvedni(GUIZvetsujHodnotu* bar, float hodnota) {
     if (bar) bar->cisloMaximum = std::max(bar->cisloMaximum, hodnota);
+}
+
+// How far a hover record swings: the spread of its curve's keys; 0 when it is off.
+float Stabilita(const Litatko::Levitace& levitace) {
+    if (!levitace.aktivni) return 0;
+    float nejvyssi = -10;
+    float nejnizsi = 10;
+    for (const auto& k : levitace.krivka.keys) {
+        nejvyssi = std::max(nejvyssi, k.value);
+        nejnizsi = std::min(nejnizsi, k.value);
+    }
+    return std::abs(nejvyssi) + std::abs(nejnizsi);
 }
 
 }  // namespace

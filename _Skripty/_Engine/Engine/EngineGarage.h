@@ -4,8 +4,6 @@
 // the trigger becomes the current machine and its type the game mode; five bars show its
 // properties and a row of name labels follows the machines until the run starts. The
 // selection is kept in "posunuto".
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "_Skripty/GUI/Animace/GUIAnimaceZobrazeni.h"
@@ -68,18 +66,6 @@ public:
 
     void Garage();
     void NastavUkazatele();
-    // How far a hover record swings: the spread of its curve's keys; 0 when it is off.
-    template <class Levitace>
-    static float Stabilita(const Levitace& levitace) {
-        if (!levitace.aktivni) return 0;
-        float nejvyssi = -10;
-        float nejnizsi = 10;
-        for (const auto& k : levitace.krivka.keys) {
-            nejvyssi = std::max(nejvyssi, k.value);
-            nejnizsi = std::min(nejnizsi, k.value);
-        }
-        return std::abs(nejvyssi) + std::abs(nejnizsi);
-    }
 
     // The label row follows its source until a run starts or ends, then goes.
     eng::Routine PosouvejPopisky();

@@ -6,7 +6,6 @@
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Scena/NactiScenu.h"
-#include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"

@@ -11,19 +11,20 @@ namespace {
 // Templates with how many copies of each.
 using Potreba = std::vector<std::pair<const eng::GameObject*, int>>;
 
+Potreba::iterator Najdi(Potreba& potreba, const eng::GameObject* sablona) {
+    return std::find_if(potreba.begin(), potreba.end(), [&](const auto& p) { return p.first == sablona; });
+}
+
 void Pridej(Potreba& potreba, const eng::GameObject* sablona, int pocet) {
     if (!sablona || pocet <= 0) return;
-    for (auto& [s, n] : potreba)
-        if (s == sablona) {
-            n += pocet;
-            return;
-        }
-    potreba.emplace_back(sablona, pocet);
+    auto it = Najdi(potreba, sablona);
+    if (it == potreba.end()) potreba.emplace_back(sablona, pocet);
+    else it->second += pocet;
 }
 
 void Nejvic(Potreba& celkem, const Potreba& usek) {
     for (const auto& [sablona, pocet] : usek) {
-        auto it = std::find_if(celkem.begin(), celkem.end(), [&](const auto& p) { return p.first == sablona; });
+        auto it = Najdi(celkem, sablona);
         if (it == celkem.end()) celkem.emplace_back(sablona, pocet);
         else it->second = std::max(it->second, pocet);
     }

@@ -4,7 +4,6 @@
 // drives the body the machine hangs under. Each frame the machine works out its speed for the
 // mode, hovers and follows the steering with its lean; it ends the run on a deadly contact.
 #include <optional>
-#include <string_view>
 
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Litatko/LitatkoSchopnosti.h"
@@ -88,8 +87,6 @@ public:
     void SetRychlostLetu(float r) { rychlostLetu = r; }
     float RychlostLetuZakladni() const { return rychlostLetuZakladni; }
     void SetRychlostLetuZakladni(float r) { rychlostLetuZakladni = r; }
-    eng::Transform* VratTransform() const { return tr.get(); }
-    void SetVratTransform(eng::Transform* t) { tr = t; }
 
     void NastavRychlost();
     void NastavZrychlovani(float rychlostRustu, float maximum);

@@ -61,4 +61,27 @@ INSTANTIATE_TEST_SUITE_P(Physics, BulletMemorySizes,
 
 TEST_F(BulletMemoryTest, FreeingNothingDoesNothing) { btAlignedFree(nullptr); }
 
+// A recycled block stays on the heap, so only its poisoning lets AddressSanitizer see misuse.
+class BulletMemoryMisuse : public BulletMemoryTest {
+protected:
+    void SetUp() override {
+#ifndef __SANITIZE_ADDRESS__
+        GTEST_SKIP() << "needs AddressSanitizer";
+#endif
+        BulletMemoryTest::SetUp();
+        block = static_cast<volatile char*>(btAlignedAlloc(40, 16));
+    }
+    volatile char* block = nullptr;
+};
+
+TEST_F(BulletMemoryMisuse, WritingAFreedBlockIsReported) {
+    btAlignedFree(const_cast<char*>(block));
+    EXPECT_DEATH(block[20] = 1, "use-after-poison");
+}
+
+TEST_F(BulletMemoryMisuse, WritingPastTheSizeAskedForIsReported) {
+    EXPECT_DEATH(block[40] = 1, "use-after-poison");
+    btAlignedFree(const_cast<char*>(block));
+}
+
 }  // namespace

@@ -2,8 +2,6 @@
 // A flying body for runs through the game's corridor: the real run controller with a machine,
 // the segments' parent, a chase camera and the pool registry, then the corridor scene data. The body's collider is
 // off, and a pilot keeps it on the line of the segment it is in.
-#include <string>
-
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineArkady.h"

@@ -12,8 +12,6 @@
 
 namespace enginetest {
 
-inline const char* JmenoTypu(Mode m) { return Engine::JmenoModu(m); }
-
 class GarazScena : public ::testing::Test {
 protected:
     GarazScena() {
@@ -40,7 +38,7 @@ protected:
         eng::GameObject* go = eng::GameObject::Find("Engine/Litatka/" + Jmeno(i));
         return go ? go->GetComponent<hra::Litatko>() : nullptr;
     }
-    std::string Jmeno(int i) const { return std::string(JmenoTypu(rada[std::size_t(i)])) + std::to_string(i); }
+    std::string Jmeno(int i) const { return std::string(Engine::JmenoModu(rada[std::size_t(i)])) + std::to_string(i); }
     // Long enough for the row to glide one step and the trigger to see the new machine.
     void Dojed() { tw.StepSeconds(3); }
     std::string Panel() {
