@@ -7,7 +7,10 @@
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
+#include "_Skripty/_Engine/Delo/Delo.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/core/world.h"
 #include "engine/util/log.h"
@@ -37,6 +40,16 @@ void DumpRun(nlohmann::json& state) {
     state["vysledek"] = vysledek ? vysledek->text() : std::string();
 }
 
+// The run's counters, the trap effect, the enemies lent out and whether a cannon stands.
+void DumpEnemies(nlohmann::json& state) {
+    hra::Engine::Statistika st = hra::Engine::instance ? hra::Engine::instance->statistika : hra::Engine::Statistika{};
+    state["statistika"] = {{"sbirani", st.sbirani}, {"past", st.past}, {"objekty", st.objekty}, {"enemy", st.enemy},
+                           {"deloStrela", st.deloStrela}};
+    state["aktivniPast"] = hra::EnginePast::instance ? int(hra::EnginePast::instance->aktivniPast) : 0;
+    state["enemies"] = hra::EnemyVytvor::instance ? hra::EnemyVytvor::instance->PocetEnemaku() : 0;
+    state["delo"] = hra::Delo::instance != nullptr;
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -49,6 +62,7 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpEnemies(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

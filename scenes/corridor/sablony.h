@@ -51,6 +51,7 @@ struct Segmenty {
     hra::Blok* most = nullptr;
     hra::Blok* les = nullptr;
     hra::Blok* kanon = nullptr;
+    hra::Blok* tunelDelo = nullptr;
 };
 
 // Builds one segment template: its slot groups and slots in corridor coordinates.
@@ -77,6 +78,8 @@ public:
         bool strop = true;
     };
     void Tunel(hra::Blok::BlokyTypy& podlahaAStrop, hra::Blok::BlokyTypy& steny, int rada, Prurez prurez);
+    // A fixed part of the segment at `kde`, upright in corridor coordinates.
+    eng::GameObject* Dil(std::string jmeno, eng::Vector3 kde) const;
 
 private:
     hra::Blok* blok_;
@@ -99,5 +102,6 @@ Bloky VyrobBloky(eng::Transform& koren, const Materialy& m);
 void VyrobTunely(eng::Transform& koren, const Bloky& b, Segmenty& s);
 void VyrobOtevrene(eng::Transform& koren, const Bloky& b, Segmenty& s);
 void VyrobGaraz(eng::Transform& koren, const Bloky& b, Segmenty& s);
+void VyrobDela(eng::Transform& koren, const Bloky& b, Segmenty& s);
 
 }  // namespace scenes::koridor

@@ -40,6 +40,13 @@ void SegmentStavitel::Slot(hra::Blok::BlokyTypy& skupina, eng::Vector3 kde, eng:
     skupina.pozice.emplace_back(&slot);
 }
 
+eng::GameObject* SegmentStavitel::Dil(std::string jmeno, eng::Vector3 kde) const {
+    eng::GameObject* dil = eng::GameObject::Create(std::move(jmeno), &blok_->transform());
+    dil->transform().SetLocalPosition(DoSegmentu(kde));
+    dil->transform().SetLocalRotation(kZpetDoSegmentu);
+    return dil;
+}
+
 void SegmentStavitel::Pridej(hra::Blok::BlokyTypy skupina) { blok_->bloky.push_back(std::move(skupina)); }
 
 int SegmentStavitel::pocetRad() const { return int(blok_->delka / kKostka); }

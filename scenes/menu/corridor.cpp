@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/util/log.h"
 #include "scenes/corridor/sablony.h"
+#include "scenes/ve_scene.h"
 
 namespace scenes {
 namespace {
@@ -62,19 +63,9 @@ KoridorSablony& Sablony() {
     koridor::VyrobGaraz(koren->transform(), s->bloky, s->segmenty);
     koridor::VyrobTunely(koren->transform(), s->bloky, s->segmenty);
     koridor::VyrobOtevrene(koren->transform(), s->bloky, s->segmenty);
+    koridor::VyrobDela(koren->transform(), s->bloky, s->segmenty);
     s->vybuch = Vybuch(koren->transform());
     return *s;
-}
-
-// The first component of type T in the scene being built.
-template <class T>
-T* VeScene() {
-    std::vector<T*> nalezene;
-    for (eng::GameObject* koren : eng::World::Current().scenes().Target().roots) {
-        koren->GetComponentsInChildren(nalezene, true);
-        if (!nalezene.empty()) return nalezene.front();
-    }
-    return nullptr;
 }
 
 eng::Light* Svetlo(const char* jmeno, eng::Vector3 natoceni, float intenzita, eng::Color barva) {
@@ -132,11 +123,11 @@ std::vector<Vzhled> Vzhledy(const Segmenty& s) {
          {s.tunel, s.tunelSloupy, s.tunelZuzeni, s.les, s.tunelBrana, s.tunelSloupy, s.most, s.tunelZuzeni, s.kanon}},
         // Open stretches give the spawners more room to search.
         {"Vzhled Attacker", {0.6f, 0.4f, 0.95f, 1}, 0.3f, true, {-1, 2}, 0,
-         {s.tunel, s.tunelZuzeni, s.kanon, s.tunelSloupy, nullptr, s.les, s.tunelZuzeni, s.podlaha},
+         {s.tunel, s.tunelZuzeni, s.kanon, s.tunelDelo, s.tunelSloupy, nullptr, s.les, s.tunelZuzeni, s.podlaha},
          {true, {1.4f, 1.2f}}},
         // The turret modes fly straight: no offsets and nothing in the middle of the way.
         {"Vzhled Cannoneer", {0.3f, 0.85f, 0.6f, 1}, 0.2f, false, {0, 0}, 0,
-         {s.tunel, s.tunelOkna, s.kanon, s.tunel, s.podlaha, s.tunelBrana, s.tunelOkna}},
+         {s.tunel, s.tunelDelo, s.tunelOkna, s.kanon, s.tunel, s.tunelDelo, s.podlaha, s.tunelBrana, s.tunelOkna}},
         // Horizon holds the machine at one height, so the corridor does not climb.
         {"Vzhled Horizon", {0.7f, 0.9f, 0.3f, 1}, 0.15f, true, {0, 0}, 0,
          {s.tunel, s.tunelSloupy, s.tunelOkna, s.les, s.tunelBrana, s.tunelZuzeni, s.most}},

@@ -154,7 +154,7 @@ void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager*
 
 }  // namespace
 
-void BuildFlight(hra::PanelManager* panels) {
+Engine* BuildFlight(hra::PanelManager* panels) {
     Engine* engine = BuildBody();
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
     eng::GameObject* managery = BuildManagers(engine);
@@ -163,6 +163,7 @@ void BuildFlight(hra::PanelManager* panels) {
     BuildSounds();
     BuildSteering();
     WireInterface(engine, managery, panels);
+    return engine;
 }
 
 }  // namespace scenes

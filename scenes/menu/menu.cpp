@@ -1,10 +1,13 @@
 #include "scenes/menu/menu.h"
 
+#include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
+#include "scenes/menu/enemies.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panels.h"
 
 #include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/core/world.h"
 
 namespace scenes {
@@ -12,8 +15,10 @@ namespace scenes {
 void BuildMenu() {
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
-    BuildFlight(panels);
+    hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();
+    BuildEnemies(engine);
+    BuildCockpit(engine);
 }
 
 }  // namespace scenes

@@ -1,28 +1,72 @@
 #pragma once
-// The enemy spawner ahead of the flying body. Least form: the start the delayed start calls and
-// the search spread the environment look sets; the spawning comes with the enemies.
+// The spawner that rides ahead of the flying body: while a run flies it puts enemies, traps
+// and collectibles at free places ahead, each kind at its own period, and it moves every
+// enemy each frame.
+#include <vector>
+
+#include "_Skripty/Poll/PollManager.h"
+#include "_Skripty/_Engine/Enemy/Enemy.h"
 #include "engine/core/world.h"
 
 namespace hra {
 
 class EnemyVytvor : public eng::Component {
 public:
+    struct Enemak {
+        struct EnemakPM {
+            eng::Ref<PollManager> predni;
+            eng::Ref<PollManager> bocni;
+        };
+        // Seconds between enemies, set per mode.
+        float cekani = 1;
+        EnemakPM pollManager;
+    };
+
+    Enemak enemak;
+    eng::Ref<eng::Transform> tr;
+    // Every enemy that has started; entries of destroyed ones drop out in the frame walk.
+    std::vector<eng::Ref<Enemy>> seznamEnemaku;
     // Multiplies the sideways and vertical spread of the position search.
     eng::Vector2 hledaniPozice{1, 1};
-    // Seconds between enemies, set per mode.
-    struct Enemak {
-        float cekani = 1;
-    };
-    Enemak enemak;
 
     static inline EnemyVytvor* instance = nullptr;
 
-    void VytvarejEnemy() {}
+    // Tries of a search and the length of each try's line casts back toward the body.
+    static constexpr int pocetPokusu = 500;
+    static constexpr float delkaTestu = 58;
+    // A period this short turns its spawner off for the run.
+    static constexpr float vypnuto = 0.001f;
+
+    void VytvarejEnemy();
+    void VytvarejEnemyKonec() { StopAllRoutines(); }
+    // A free place ahead; when none is found, the last try's.
+    eng::Vector3 HledejPozici();
+    const std::vector<eng::Ref<Enemy>>& SeznamEnemaku() const { return seznamEnemaku; }
+    eng::Vector2 HledaniPozice() const { return hledaniPozice; }
+    void SetHledaniPozice(eng::Vector2 h) { hledaniPozice = h; }
+    // Enemies lent from both pools.
+    int PocetEnemaku() const;
 
     void Awake() override { instance = this; }
+    void Start() override { tr = &transform(); }
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
+
+private:
+    enum class Druh { Enemak, Past, Sbirani };
+    struct Vytvareni {
+        PollManager* pool = nullptr;
+        float cekani = 0;
+        // The share of the period by which each wait may be longer or shorter.
+        float rozptyl = 0;
+    };
+
+    Vytvareni NastaveniDruhu(Druh druh) const;
+    eng::Routine Vytvarej(Druh druh);
+    eng::Vector3 Pokus(int i) const;
+    static bool Volno(eng::Vector3 p);
 };
 
 }  // namespace hra

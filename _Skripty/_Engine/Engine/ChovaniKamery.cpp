@@ -7,6 +7,7 @@
 namespace hra {
 
 void ChovaniKamery::NastavPohledKamery() {
+    kameraKabina = komponenty.toggleKabina && komponenty.toggleKabina->VratToggleNastaveni();
     if (cil) transform().SetPosition(cil->position() + odstup);
 }
 

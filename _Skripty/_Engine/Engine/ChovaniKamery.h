@@ -23,6 +23,8 @@ public:
     float silaShake = 0.35f;
 
     static inline ChovaniKamery* instance = nullptr;
+    // The cockpit view is on for this run; cleared at game over.
+    static inline bool kameraKabina = false;
 
     // Puts the rig behind the body at once.
     void NastavPohledKamery();

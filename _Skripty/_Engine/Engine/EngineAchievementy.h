@@ -7,6 +7,9 @@ namespace hra {
 
 class EngineAchievementy : public eng::Component {
 public:
+    // Traps taken over all runs; every trap taken adds one.
+    int pocetPasti = 0;
+
     // Watches an Explorer run at full difficulty for the "No move" achievement.
     void NoMoveKontrola() {}
 };

@@ -8,6 +8,7 @@
 #include "_Skripty/Scena/NactiScenu.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvorBocniho.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineEvent.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr float kBrzdeni = 10;
 constexpr float kZatmivani = 0.5f;
 
-void Zvuk(EngineZvuky::ZvukNastaveni EngineZvuky::*zvuk) {
+void ZahrajZvuk(EngineZvuky::ZvukNastaveni EngineZvuky::*zvuk) {
     if (EngineZvuky::instance) EngineZvuky::instance->ProvedOneShot(EngineZvuky::instance->*zvuk);
 }
 
@@ -106,7 +107,7 @@ eng::Routine Engine::ZastavujPomalu() {
 }
 
 void Engine::VysledekEventu() {
-    Zvuk(&EngineZvuky::konecHry);
+    ZahrajZvuk(&EngineZvuky::konecHry);
     ZobrazPanel("Konec hry EVENT");
     std::string text = ZebricekKonec() + RadekSkore(lokalizace.skore, 30, skore);
     EngineEvent* e = EngineEvent::instance;
@@ -116,14 +117,14 @@ void Engine::VysledekEventu() {
 
 // The mission sound plays whether the mission was completed or not.
 void Engine::VysledekMise() {
-    Zvuk(&EngineZvuky::miseSplnena);
+    ZahrajZvuk(&EngineZvuky::miseSplnena);
     ZobrazPanel("Konec hry Mise");
     if (EngineMise::instance) EngineMise::instance->LevelNesplnenTest();
 }
 
 // Only a run at full difficulty in the generated world is compared with others.
 void Engine::VysledekArkady() {
-    Zvuk(&EngineZvuky::konecHry);
+    ZahrajZvuk(&EngineZvuky::konecHry);
     ZobrazPanel("Konec hry");
     eng::Text* text = UI.textStatistika.get();
     if (VlastniProstredi()) {
@@ -158,7 +159,9 @@ void Engine::PosliAnalytiku(const std::string& udalost) {
 void Engine::ZastavHru() {
     eng::ParticleSystem* partikly = komponenty.partiklyRychlost.get();
     if (partikly && partikly->isPlaying()) partikly->Stop();
-    if (EnemyVytvor::instance) EnemyVytvor::instance->StopAllRoutines();
+    if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemyKonec();
+    for (EnemyVytvorBocniho* bocni : eng::FindObjectsOfType<EnemyVytvorBocniho>()) bocni->StopAllRoutines();
+    ChovaniKamery::kameraKabina = false;
     if (ChovaniKamery::instance) ChovaniKamery::instance->KonecTilt();
     if (EngineProstredi::instance) EngineProstredi::instance->KonecHry();
     eng::Log("Konec hry");

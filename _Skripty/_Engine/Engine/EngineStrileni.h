@@ -1,6 +1,7 @@
 #pragma once
-// The shooting resources of the game scene. Least form: the explosion pools the corridor's
-// blocks take their effects from; shots, guns and their pools come with the guns.
+// The shooting resources of the game scene. Least form: the explosion pools of the corridor's
+// blocks, the enemies and the cannons, and the cannons' shell pool; the player's shots, guns
+// and their pools come with the guns.
 #include "_Skripty/Poll/PollManager.h"
 #include "engine/core/world.h"
 
@@ -15,7 +16,13 @@ public:
         eng::Ref<PollManager> objektPM;
     };
 
+    struct Strela {
+        // The cannons' shells.
+        eng::Ref<PollManager> deloPM;
+    };
+
     VybuchTyp vybuch;
+    Strela strela;
 
     // Shows or hides the fire control; it comes with the guns.
     void NastavStrileni(bool) {}

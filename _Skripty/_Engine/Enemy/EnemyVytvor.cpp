@@ -1,0 +1,106 @@
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+
+#include "_Skripty/_Engine/Enemy/Enemy.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EnginePast.h"
+#include "_Skripty/_Engine/Litatko/Litatko.h"
+#include "engine/physics/physics.h"
+#include "engine/util/random.h"
+
+namespace hra {
+namespace {
+
+using Mode = Engine::Mode;
+constexpr float u = Engine::nasobicVelikost;
+
+}  // namespace
+
+void EnemyVytvor::VytvarejEnemy() {
+    StartRoutine(Vytvarej(Druh::Enemak));
+    StartRoutine(Vytvarej(Druh::Past));
+    StartRoutine(Vytvarej(Druh::Sbirani));
+}
+
+// Looked up anew at each spawn: the run's set-up may change the periods and pools.
+EnemyVytvor::Vytvareni EnemyVytvor::NastaveniDruhu(Druh druh) const {
+    const EnginePast* past = EnginePast::instance;
+    switch (druh) {
+        case Druh::Enemak: return {enemak.pollManager.predni.get(), enemak.cekani, 0.1f};
+        case Druh::Past: return past ? Vytvareni{past->past.pollManager.get(), past->past.cekani, 0.5f} : Vytvareni{};
+        case Druh::Sbirani:
+            return past ? Vytvareni{past->sbirani.pollManager.get(), past->sbirani.cekani, 0.5f} : Vytvareni{};
+    }
+    return {};
+}
+
+// Scaled time: spawning pauses with the game. Defender gives the player a moment first.
+eng::Routine EnemyVytvor::Vytvarej(Druh druh) {
+    if (Engine::mode == Mode::Defender) co_await eng::WaitSeconds(druh == Druh::Enemak ? 2.f : 1.f);
+    if (NastaveniDruhu(druh).cekani <= vypnuto) co_return;
+    while (true) {
+        Vytvareni n = NastaveniDruhu(druh);
+        eng::Vector3 p = HledejPozici();
+        if (n.pool && p != eng::Vector3(0)) n.pool->InstantiatePoll(p - eng::Vector3(0, 0, 1), eng::Euler(-90, 180, 0));
+        co_await eng::WaitSeconds(n.cekani + eng::Random::Range(-n.rozptyl, n.rozptyl) * n.cekani);
+    }
+}
+
+// The first try is where the machine flies; a try is free when nothing lies on the lines
+// from its centre, sides and top back toward the body.
+eng::Vector3 EnemyVytvor::HledejPozici() {
+    eng::Vector3 p(0);
+    for (int i = 0; i < pocetPokusu; ++i) {
+        p = Pokus(i);
+        if (Volno(p)) return p;
+    }
+    return p;
+}
+
+eng::Vector3 EnemyVytvor::Pokus(int i) const {
+    eng::Vector3 s = transform().position();
+    const Litatko* l = Engine::soucasneLitatko.get();
+    if (i == 0) {
+        if (!l) return s;
+        eng::Vector3 m = l->transform().position();
+        return {m.x, m.y, s.z};
+    }
+    float x = s.x + eng::Random::Range(-5 * u * hledaniPozice.x, 5 * u * hledaniPozice.x);
+    float y = Engine::mode == Mode::Horizon
+                  ? s.y + (l ? l->transform().position().y : 0.f)
+                  : s.y + eng::Random::Range(-5 * u * hledaniPozice.y, 5 * u * hledaniPozice.y);
+    return {x, y, s.z};
+}
+
+bool EnemyVytvor::Volno(eng::Vector3 p) {
+    const eng::Vector3 body[] = {p, p - eng::Vector3(u, 0, 0), p + eng::Vector3(u, 0, 0), p + eng::Vector3(0, 0.5f * u, 0),
+                                 p + eng::Vector3(0, u, 0)};
+    const eng::Vector3 zpet(0, 0, -delkaTestu * u);
+    eng::RaycastHit zasah;
+    for (const eng::Vector3& b : body)
+        if (eng::Physics::Linecast(b, b + zpet, zasah)) return false;
+    return true;
+}
+
+// Entries of enemies destroyed elsewhere (the eraser) are dropped in place; resting enemies
+// in their pools do not move.
+void EnemyVytvor::Update() {
+    float dt = eng::Time::deltaTime();
+    std::size_t zustava = 0;
+    for (std::size_t i = 0; i < seznamEnemaku.size(); ++i) {
+        Enemy* e = seznamEnemaku[i].get();
+        if (!e) continue;
+        if (e->gameObject().activeInHierarchy()) e->Pohyb(dt);
+        if (zustava != i) seznamEnemaku[zustava] = std::move(seznamEnemaku[i]);
+        ++zustava;
+    }
+    seznamEnemaku.resize(zustava);
+}
+
+int EnemyVytvor::PocetEnemaku() const {
+    int n = 0;
+    for (const eng::Ref<PollManager>& pool : {enemak.pollManager.predni, enemak.pollManager.bocni})
+        if (pool) n += pool->pocetPujcenych();
+    return n;
+}
+
+}  // namespace hra
