@@ -7,7 +7,7 @@
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu_V2.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace hra {
 
