@@ -11,6 +11,7 @@
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/core/world.h"
+#include "engine/store/prefs.h"
 #include "engine/util/log.h"
 
 namespace app {
@@ -46,6 +47,16 @@ void DumpSpeedGates(nlohmann::json& state) {
     state["zrychleni"] = hra::EngineZvuky::instance ? hra::EngineZvuky::instance->zrychleni.prehrano : 0;
 }
 
+// The current mode's best-score keeper: its stored best, its result label and its send flag.
+void DumpNejlepsiSkore(nlohmann::json& state) {
+    hra::Engine* engine = hra::Engine::instance;
+    hra::NejlepsiSkoreManager_V2* nsm = engine ? engine->NSM.Pro(hra::Engine::mode) : nullptr;
+    eng::Text* text = nsm ? nsm->nejlepsiSkore.dohrano.text.get() : nullptr;
+    state["nejlepsiSkore"] = nsm ? nsm->VratNejlepsiSkore() : 0.f;
+    state["nejlepsiText"] = text ? text->text() : std::string();
+    state["odesli"] = nsm ? eng::Prefs::GetInt(nsm->zapamet.klic + "_odesli") : 0;
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -59,6 +70,7 @@ bool WriteStateDump(const std::string& path) {
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
     DumpSpeedGates(state);
+    DumpNejlepsiSkore(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {
