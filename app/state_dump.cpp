@@ -12,6 +12,7 @@
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
+#include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "engine/util/log.h"
@@ -51,6 +52,14 @@ void DumpEnemies(nlohmann::json& state) {
     state["delo"] = hra::Delo::instance != nullptr;
 }
 
+// The speed gates of the run: the base speed they raise, gates entered and their sounds.
+void DumpSpeedGates(nlohmann::json& state) {
+    hra::Litatko* litatko = hra::Engine::soucasneLitatko.get();
+    state["rychlostZakladni"] = litatko ? litatko->RychlostLetuZakladni() : 0.f;
+    state["brany"] = hra::EngineProstredi::instance ? hra::EngineProstredi::instance->pocetBran : 0;
+    state["zrychleni"] = hra::EngineZvuky::instance ? hra::EngineZvuky::instance->zrychleni.prehrano : 0;
+}
+
 // The current mode's best-score keeper: its stored best, its result label and its send flag.
 void DumpNejlepsiSkore(nlohmann::json& state) {
     hra::Engine* engine = hra::Engine::instance;
@@ -74,6 +83,7 @@ bool WriteStateDump(const std::string& path) {
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
     DumpEnemies(state);
+    DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
