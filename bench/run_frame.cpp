@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/menu_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,92 +12,24 @@
 #include <vector>
 
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "_Skripty/_Engine/Delo/Delo.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/physics/physics.h"
-#include "engine/render/render_server.h"
 #include "engine/store/prefs.h"
-#include "engine/store/protected_prefs.h"
-#include "engine/util/log.h"
-#include "engine/util/random.h"
-#include "scenes/register.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
+using bench::kFrame;
 
-// Runs frames until the condition holds or the time is up; false when it never held.
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
-
-// The bench measures frames of a run, not its end: the body and its machine meet nothing of
-// the corridor (their colliders on a layer of their own), and this keeps the body on the line of
-// the segment it flies through, as a player keeps inside the corridor.
-class Pilot : public eng::Component {
-public:
-    static constexpr int kVrstva = 2;
-
-    void FixedUpdate() override {
-        const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
-        if (!corridor) return;
-        eng::Vector3 p = transform().position();
-        for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
-            if (!segment) continue;
-            eng::Vector3 s = segment->transform().position();
-            float konec = s.z - segment->delka * hra::Engine::nasobicVelikost;
-            if (p.z <= s.z && p.z > konec) transform().SetPosition({s.x, s.y, p.z});
-        }
-    }
-};
-
-void MakeGhost(eng::GameObject& body) {
-    eng::Physics::IgnoreLayerCollision(Pilot::kVrstva, 0);
-    for (eng::Collider* c : body.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().SetLayer(Pilot::kVrstva);
-    body.AddComponent<Pilot>();
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    std::nth_element(values.begin(), values.begin() + long(i), values.end());
-    return values[i];
-}
-
-void BM_RunFrame(benchmark::State& state) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
-    eng::World world;
-    eng::RenderServer::Get().UseBackend(nullptr);
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
-        state.SkipWithError("the menu scene did not load");
-        return;
-    }
-    hra::Engine::instance->Play();
-    if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) {
-        state.SkipWithError("the run did not start");
-        return;
-    }
-    // Steering held to one side, as a player leans through a turn.
+// Frames of a flying run with the steering held to one side, as a player leans through a turn.
+void MeasureFrames(benchmark::State& state, eng::World& world) {
     if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
         klavesy->SetEnabled(false);
         klavesy->vysledekJoysticku = {0.3f, 0.1f};
     }
-    MakeGhost(hra::Engine::instance->gameObject());
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
 
@@ -107,7 +40,7 @@ void BM_RunFrame(benchmark::State& state) {
     // the rest are steady.
     constexpr int kSettleFrames = 9;
     long steady = 0, spawned = 0;
-    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1;
+    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1, cannonFrames = 0;
     using Clock = std::chrono::steady_clock;
     const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
     if (!corridor) {
@@ -128,6 +61,7 @@ void BM_RunFrame(benchmark::State& state) {
         bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
                        corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked;
         sinceSpawn = changed ? 0 : sinceSpawn + 1;
+        cannonFrames += hra::Delo::instance != nullptr;
         if (sinceSpawn <= kSettleFrames) {
             spawned += made;
             ++spawnFrames;
@@ -136,13 +70,14 @@ void BM_RunFrame(benchmark::State& state) {
         }
     }
     int steadyFrames = int(state.iterations()) - spawnFrames;
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["p50_ms"] = bench::Percentile(ms, 0.50);
+    state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
     state.counters["segments_live"] = corridor->PocetSegmentu();
+    state.counters["cannon_frames"] = cannonFrames;
     // Reported with the figures, which a skipped benchmark would not print otherwise.
     if (steady > 0) {
         static std::string zprava;
@@ -151,8 +86,38 @@ void BM_RunFrame(benchmark::State& state) {
         state.SkipWithError(zprava.c_str());
     }
 }
+// An Explorer run at the first start's difficulty, with its few enemies and pick-ups.
+void BM_RunFrame(benchmark::State& state) {
+    eng::World world;
+    if (const char* chyba = bench::StartRun(world)) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    MeasureFrames(state, world);
+}
 // 30 s of flight: long enough to pass a world shift.
 BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+// An Attacker run through a corridor with cannons, enemies spawned often enough that about 30
+// live at once, and pick-ups every half second.
+void BM_RunFrameFight(benchmark::State& state) {
+    eng::World world;
+    auto boj = [] {
+        hra::Engine::mode = hra::Engine::Mode::Attacker;
+        hra::Engine::soucasneLitatko = eng::GameObject::Find("Engine/Litatka/Attacker")->GetComponent<hra::Litatko>();
+        eng::Prefs::SetFloat("Obtiznost", 1);
+        hra::EngineArkady::instance->attacker.enemakCekani = 0.09f;
+        hra::EngineArkady::instance->attacker.pastCekani = 0.5f;
+        hra::EngineArkady::instance->attacker.sbiraniCekani = 0.5f;
+    };
+    if (const char* chyba = bench::StartRun(world, boj)) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    MeasureFrames(state, world);
+    state.counters["enemies_live"] = hra::EnemyVytvor::instance ? hra::EnemyVytvor::instance->PocetEnemaku() : 0;
+}
+BENCHMARK(BM_RunFrameFight)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
