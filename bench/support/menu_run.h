@@ -1,11 +1,19 @@
 #pragma once
 // A run of the real game for the benchmarks: headless into its menu scene, a run started with
 // Play, the body and its machine made ghosts that a pilot keeps on the corridor's line.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "bench/support/allocation_counter.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -65,13 +73,15 @@ inline double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-// Loads the menu and flies a run of the parked machine; `beforePlay` may set up the mode.
-// Returns an error text, or null once the run flies.
-inline const char* StartRun(eng::World& world, const std::function<void()>& beforePlay = {}) {
+// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
+// up the mode. Returns an error text, or null once the run flies.
+inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     eng::ProtectedPrefs::UseProcessKey();
     eng::Random::InitState(7);
+    out = std::make_unique<eng::World>();
+    eng::World& world = *out;
     eng::RenderServer::Get().UseBackend(nullptr);
     eng::InputSystem::Install();
     eng::AudioSystem::Get();
@@ -86,4 +96,66 @@ inline const char* StartRun(eng::World& world, const std::function<void()>& befo
     return nullptr;
 }
 
+// Frames of a flying run with the steering held to one side, as a player leans through a turn.
+inline void MeasureFrames(benchmark::State& state, eng::World& world) {
+    if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
+        klavesy->SetEnabled(false);
+        klavesy->vysledekJoysticku = {0.3f, 0.1f};
+    }
+    // Warm: long enough for the first segment removals and their one-time allocations.
+    for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
+
+    std::vector<double> ms;
+    ms.reserve(std::size_t(state.max_iterations));
+    // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
+    // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
+    // the rest are steady.
+    constexpr int kSettleFrames = 9;
+    long steady = 0, spawned = 0;
+    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1, cannonFrames = 0;
+    using Clock = std::chrono::steady_clock;
+    const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
+    if (!corridor) {
+        state.SkipWithError("the scene has no world generation");
+        return;
+    }
+    for (auto _ : state) {
+        int objects = world.objectCount();
+        std::size_t segments = corridor->SeznamBloku().size();
+        const eng::Transform* last = corridor->InstancovanyBlok();
+        int banked = hra::Engine::instance->skoreVzdalenostUlozena;
+        long before = HeapAllocations();
+        auto t0 = Clock::now();
+        world.Frame(kFrame);
+        auto t1 = Clock::now();
+        long made = HeapAllocations() - before;
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
+                       corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked;
+        sinceSpawn = changed ? 0 : sinceSpawn + 1;
+        cannonFrames += hra::Delo::instance != nullptr;
+        if (sinceSpawn <= kSettleFrames) {
+            spawned += made;
+            ++spawnFrames;
+        } else {
+            steady += made;
+        }
+    }
+    int steadyFrames = int(state.iterations()) - spawnFrames;
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
+    state.counters["spawn_frames"] = spawnFrames;
+    state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
+    state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
+    state.counters["segments_live"] = corridor->PocetSegmentu();
+    state.counters["cannon_frames"] = cannonFrames;
+    // Reported with the figures, which a skipped benchmark would not print otherwise.
+    if (steady > 0) {
+        static std::string zprava;
+        zprava = std::to_string(steady) + " allocations in steady frames; p99 " +
+                 std::to_string(state.counters["p99_ms"].value) + " ms";
+        state.SkipWithError(zprava.c_str());
+    }
+}
 }  // namespace bench

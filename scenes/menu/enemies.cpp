@@ -220,6 +220,32 @@ eng::GameObject* Strela(eng::Transform& koren) {
     return go;
 }
 
+// Lends every stocked object of its pools far below the corridor for the scene's first physics
+// steps, so each builds its physics bodies and runs its first frame now rather than mid-run.
+class ZahrivaniPoolu : public eng::Component {
+public:
+    std::vector<eng::Ref<hra::PollManager>> pooly;
+
+    void Start() override { StartRoutine(Zahrej()); }
+
+private:
+    eng::Routine Zahrej() {
+        std::vector<eng::Transform*> pujcene;
+        // Apart, so that nothing touches anything.
+        for (const eng::Ref<hra::PollManager>& pool : pooly)
+            for (int n = pool ? pool->pocetVolnych() : 0; n > 0; --n) {
+                eng::Vector3 kde = kStranou + eng::Vector3(10.f * float(pujcene.size()), 0, 0);
+                if (eng::Transform* t = pool->InstantiatePoll(kde, eng::Quaternion(1, 0, 0, 0))) pujcene.push_back(t);
+            }
+        co_await eng::NextFrame{};
+        co_await eng::NextFrame{};
+        for (eng::Transform* t : pujcene)
+            if (auto* po = t->GetComponent<hra::PollObjekt>()) po->DoPollu();
+    }
+
+    static constexpr eng::Vector3 kStranou{0, -5000, -5000};
+};
+
 // Made on the first load of the scene and kept for the next ones.
 class NepriteleSablony : public eng::Component {
 public:
@@ -304,6 +330,10 @@ void BuildEnemies(Engine* engine) {
     Spawnery(engine, s, pooly);
     Pasti(engine, s, pooly);
     Vybuchy(s, pooly);
+    std::vector<hra::PollManager*> vsechny;
+    pooly.gameObject().GetComponentsInChildren(vsechny, true);
+    auto* zahrivani = pooly.gameObject().AddComponent<ZahrivaniPoolu>();
+    for (hra::PollManager* pool : vsechny) zahrivani->pooly.emplace_back(pool);
 }
 
 }  // namespace scenes

@@ -466,3 +466,67 @@ TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state dump's run counters, as numbers.
+int Statistika(const std::string& state, const std::string& citac) {
+    std::size_t at = state.find("\"statistika\"");
+    std::string v = at == std::string::npos ? std::string() : Field(state.substr(at), citac);
+    return v.empty() ? -1 : std::stoi(v);
+}
+
+struct Beh {
+    std::string state, log, out;
+};
+
+// One process: the garage row stepped `doprava` machines to the right, Play, then `dalsi`.
+Beh HrajStroj(const test::TempDir& dir, int doprava, const std::string& dalsi, int snimku, int seed = 3) {
+    std::string s = "1.5 click Arcade\n";
+    for (int i = 0; i < doprava; ++i) s += std::to_string(2.0 + 0.2 * i) + " click Right\n";
+    WriteScript(dir.File("beh.txt"), s + "3.5 click Play\n" + dalsi);
+    Beh b;
+    EXPECT_EQ(RunGame(dir, "--frames " + std::to_string(snimku) + " --seed " + std::to_string(seed) + " --input " +
+                               dir.File("beh.txt") + " --dump-state " + dir.File("state.json"),
+                      &b.out),
+              0)
+        << b.out;
+    b.state = ReadFile(dir.File("state.json"));
+    b.log = ReadFile(dir.File("litatko.log"));
+    return b;
+}
+
+// The rammer flies straight on: the enemies that come at it score and do not end the run.
+TEST(RunnerGame, ADestroyerRunRamsEnemiesForPoints) {
+    test::TempDir dir;
+    Beh b = HrajStroj(dir, 2, "", 900);
+    EXPECT_EQ(Field(b.state, "litatko"), "Destroyer") << b.state;
+    int enemaku = Statistika(b.state, "enemy");
+    EXPECT_GT(enemaku, 0) << b.state;
+    EXPECT_GT(std::stoi(Field(b.state, "skore")), 30 * enemaku) << "the distance and the bonus: " << b.state;
+    EXPECT_EQ(b.log.find("Konec hry [Litatko]: Enemy"), std::string::npos) << b.log;
+}
+
+// The turret machine flies straight and cannot dodge: its run ends without the pause panel.
+TEST(RunnerGame, ACannoneerRunEndsByWhatComesAtIt) {
+    const struct {
+        int doprava;
+        const char* stroj;
+    } cases[] = {{4, "Cannoneer"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stroj);
+        test::TempDir dir;
+        Beh b = HrajStroj(dir, c.doprava, "", 1500);
+        EXPECT_EQ(Field(b.state, "litatko"), c.stroj) << b.state;
+        EXPECT_EQ(Field(b.state, "konecHry"), "true") << b.state;
+        EXPECT_EQ(Field(b.state, "panel"), "Konec hry") << b.state;
+        EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), std::string("\"Konec hry ") + c.stroj + "\""), 1);
+        if (std::string(c.stroj) == "Cannoneer") {
+            bool enemak = b.log.find("Konec hry [Litatko]: Enemy | ") != std::string::npos;
+            bool strela = b.log.find("Konec hry [Litatko]: StrelaDelo | ") != std::string::npos;
+            EXPECT_TRUE(enemak || strela) << b.log;
+        }
+    }
+}
+
+}  // namespace

@@ -173,5 +173,31 @@ TEST_F(Dela, TheWorldShiftsAgainTheFrameAfterTheCannonsSegmentGoesBack) {
     EXPECT_TRUE(tw.log().Contains("Engine: Rebase o"));
 }
 
+// A whole minute of a Cannoneer run whose body meets nothing: its corridor has cannons, and
+// each holds the world shift only while it stands.
+TEST_F(Dela, ACannoneerRunPassesItsCannonsAndTheWorldShiftsBetweenThem) {
+    ASSERT_TRUE(Hraj(Mode::Cannoneer));
+    Ticho();
+    Uklid();
+    Duch();
+    Engine::soucasneLitatko->SetRychlostLetuZakladni(120 * u);
+    int sDelem = 0, posunu = 0, posunuSDelem = 0;
+    float z = E().transform().position().z;
+    for (int f = 0; f < 60 * 30; ++f) {
+        bool stoji = hra::Delo::instance != nullptr;
+        tw.Step(1, 1.0 / 30);
+        float novaZ = E().transform().position().z;
+        bool posun = novaZ < z - 500;
+        posunu += posun;
+        posunuSDelem += posun && stoji && hra::Delo::instance;
+        sDelem += stoji;
+        z = novaZ;
+    }
+    EXPECT_GT(sDelem, 30 * 5) << "cannons stood for a while";
+    EXPECT_GE(posunu, 2) << "the world shifted again and again";
+    EXPECT_EQ(posunuSDelem, 0) << "never while a cannon stood";
+    EXPECT_FALSE(E().konecHry);
+}
+
 }  // namespace
 }  // namespace menubeh
