@@ -3,6 +3,7 @@
 
 #include "_Skripty/Panely/PanelManager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 class Transform;
@@ -35,7 +36,9 @@ struct Stavitel {
     eng::Button* Tlacitko(eng::GameObject* panel, const char* jmeno, int radek, const char* cil = "");
     void Zpet(eng::GameObject* panel, eng::Button* tlacitko) { Zaznam(panel).escapeButton = tlacitko; }
     hra::PanelManager::Panely& Zaznam(eng::GameObject* panel);
-    void ScoreText(eng::GameObject* panel, const char* jmeno, float y);
+    eng::Text* ScoreText(eng::GameObject* panel, const char* jmeno, float y, const char* text = "0",
+                         eng::Vector2 velikost = {600, 80}, int pismo = 56);
+    static void Analytika(eng::Button* b);
 };
 
 // The settings panel: languages, steering toggles, sensitivity and difficulty.

@@ -57,6 +57,8 @@ public:
     std::string LokalizaceHrac() const;
     std::string LokalizaceLMRewardOdemknuti() const;
     std::string LokalizaceLMLevelZamcen() const;
+    // The locked-level message in every language, for the level word and the font.
+    static Preklady LevelZamcen(LevelJmeno jmeno, bool diakritika);
     std::string LokalizaceProgressReset() const;
     std::string LokalizaceOdemceno() const;
     std::string LokalizaceRewardNeniDustupny() const;

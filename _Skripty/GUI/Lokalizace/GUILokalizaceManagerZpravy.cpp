@@ -193,26 +193,31 @@ std::string GUILokalizaceManager::LokalizaceLMRewardOdemknuti() const {
     });
 }
 
-std::string GUILokalizaceManager::LokalizaceLMLevelZamcen() const {
-    return VratPreklad({
-        Mise("MISSION IS\nLOCKED",
-             "LEVEL IS\nLOCKED"),
-        Mise("MISIA JE ZAMKNUTA",
-             "LEVEL JE ZAMKNUTY"),
-        Mise(A("MISE JE ZAMCENA", "MISE JE ZAMČENA"),
-             A("LEVEL JE ZAMCEN", "LEVEL JE ZAMČEN")),
-        Mise("任务\n尚未解锁",
-             "关卡\n尚未解锁"),
-        Mise(A("LA MISION\nESTA BLOQUEADO", "LA MISION\nESTÁ BLOQUEADO"),
-             A("EL NIVEL\nESTA BLOQUEADO", "EL NIVEL\nESTÁ BLOQUEADO")),
-        Mise(A("A MISSAO\nESTA BLOQUEADA", "A MISSÃO\nESTÁ BLOQUEADA"),
-             A("O NIVEL\nESTA BLOQUEADO", "O NÍVEL\nESTÁ BLOQUEADO")),
-        Mise("ミッションは\nロックされています",
-             "レベルは\nロックされています"),
-        Mise("МИССИЯ\nЗАБЛОКИРОВАНА",
-             "УРОВЕНЬ\nЗАБЛОКИРОВАН"),
-    });
+GUILokalizaceManager::Preklady GUILokalizaceManager::LevelZamcen(LevelJmeno jmeno, bool diakritika) {
+    if (jmeno == LevelJmeno::Mission)
+        return {
+            "MISSION IS\nLOCKED",
+            "MISIA JE ZAMKNUTA",
+            diakritika ? "MISE JE ZAMČENA" : "MISE JE ZAMCENA",
+            "任务\n尚未解锁",
+            diakritika ? "LA MISION\nESTÁ BLOQUEADO" : "LA MISION\nESTA BLOQUEADO",
+            diakritika ? "A MISSÃO\nESTÁ BLOQUEADA" : "A MISSAO\nESTA BLOQUEADA",
+            "ミッションは\nロックされています",
+            "МИССИЯ\nЗАБЛОКИРОВАНА",
+        };
+    return {
+        "LEVEL IS\nLOCKED",
+        "LEVEL JE ZAMKNUTY",
+        diakritika ? "LEVEL JE ZAMČEN" : "LEVEL JE ZAMCEN",
+        "关卡\n尚未解锁",
+        diakritika ? "EL NIVEL\nESTÁ BLOQUEADO" : "EL NIVEL\nESTA BLOQUEADO",
+        diakritika ? "O NÍVEL\nESTÁ BLOQUEADO" : "O NIVEL\nESTA BLOQUEADO",
+        "レベルは\nロックされています",
+        "УРОВЕНЬ\nЗАБЛОКИРОВАН",
+    };
 }
+
+std::string GUILokalizaceManager::LokalizaceLMLevelZamcen() const { return VratPreklad(LevelZamcen(levelJmeno, diakritikaFont)); }
 
 std::string GUILokalizaceManager::LokalizaceProgressReset() const {
     return VratPreklad({
