@@ -37,7 +37,7 @@ constexpr float u = Engine::nasobicVelikost;
 // How far ahead of the body the spawner rides: its searches cast back 58 size units and must
 // stop short of the machine.
 constexpr float kPredstihSpawneru = 110;
-constexpr eng::Vector3 kBocniSpawner{11, 0, 75};
+constexpr eng::Vector3 kBocniSpawner{11, 3, 75};
 
 // Models are made as they are seen in flight, nose toward the player and up; the spawn turn
 // (-90, 180, 0) is undone under the moving object, whose local -y is its way.

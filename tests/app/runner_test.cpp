@@ -507,16 +507,17 @@ TEST(RunnerGame, ADestroyerRunRamsEnemiesForPoints) {
     EXPECT_EQ(b.log.find("Konec hry [Litatko]: Enemy"), std::string::npos) << b.log;
 }
 
-// The turret machine flies straight and cannot dodge: its run ends without the pause panel.
-TEST(RunnerGame, ACannoneerRunEndsByWhatComesAtIt) {
+// The turret machines cannot dodge, and only enemies kill the defender: these runs end by what
+// comes at them, without the pause panel.
+TEST(RunnerGame, DefenderAndCannoneerRunsEndByWhatComesAtThem) {
     const struct {
         int doprava;
         const char* stroj;
-    } cases[] = {{4, "Cannoneer"}};
+    } cases[] = {{6, "Defender"}, {4, "Cannoneer"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stroj);
         test::TempDir dir;
-        Beh b = HrajStroj(dir, c.doprava, "", 1500);
+        Beh b = HrajStroj(dir, c.doprava, "", 3000);
         EXPECT_EQ(Field(b.state, "litatko"), c.stroj) << b.state;
         EXPECT_EQ(Field(b.state, "konecHry"), "true") << b.state;
         EXPECT_EQ(Field(b.state, "panel"), "Konec hry") << b.state;

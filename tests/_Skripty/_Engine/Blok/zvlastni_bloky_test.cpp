@@ -11,7 +11,10 @@
 #include "_Skripty/_Engine/Blok/BlokZrychleni.h"
 #include "_Skripty/_Engine/Blok/Mazani.h"
 #include "_Skripty/_Engine/Blok/Rozbitelne.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/_Engine/Enemy/EnemyVytvorBocniho.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineStrileni.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
@@ -278,10 +281,16 @@ TEST(BlokZrychleniMenu, EachGateOfTheCorridorSpeedsTheMachineUpOnceWithOneSound)
     tw.Register("Menu", scenes::BuildMenu);
     tw.Load("Menu");
     tw.StepSeconds(0.5);
+    // Nothing comes at the turret machine, which cannot dodge: no enemies, pick-ups or shells.
+    hra::EngineArkady::ModyNastaveni& mod = hra::EngineArkady::instance->cannoneer;
+    mod.enemakCekani = mod.pastCekani = mod.sbiraniCekani = 0;
+    hra::EngineStrileni::instance->strela.deloPM = nullptr;
     scenes::MenuButton(std::string(scenes::panel::kMenu) + "/Arcade")->Press();
     tw.Step();
     scenes::MenuButton(std::string(scenes::panel::kGaraz) + "/Play")->Press();
     tw.StepSeconds(1.5);
+    for (auto* bocni : eng::FindObjectsOfType<hra::EnemyVytvorBocniho>()) bocni->StopAllRoutines();
+    hra::EnemyVytvor::instance->enemak.pollManager.bocni->ZlikvidujPollObjekty();
     hra::Engine* engine = hra::Engine::instance;
     ASSERT_TRUE(engine && engine->startHry);
     hra::Litatko* litatko = hra::Engine::soucasneLitatko.get();
@@ -289,7 +298,8 @@ TEST(BlokZrychleniMenu, EachGateOfTheCorridorSpeedsTheMachineUpOnceWithOneSound)
     const float zaklad = litatko->rychlost.let * hra::Engine::nasobicVelikost;
     hra::EngineZvuky* zvuky = hra::EngineZvuky::instance;
     eng::AudioSystem::Get().recording()->ClearPlays();
-    tw.StepSeconds(20);
+    // Long enough for two rounds of the look, with its cannon tunnels.
+    tw.StepSeconds(35);
     ASSERT_FALSE(engine->konecHry) << "nothing stands in the turret mode's straight line";
     int brany = hra::EngineProstredi::instance->pocetBran;
     ASSERT_GE(brany, 2) << "the corridor has gates on the machine's line";

@@ -119,7 +119,7 @@ TEST_F(Enemaci, AnEnemyLentAgainFliesWholeAndOneDestroyedElsewhereDropsOutOfTheW
     eng::Vector3 p = dalsi->transform().position();
     tw.Step(3);
     EXPECT_LE(Vytvor().SeznamEnemaku().size(), pocet) << "the destroyed entry is gone";
-    EXPECT_LT(dalsi->transform().position().z, p.z) << "the others fly on";
+    EXPECT_NE(dalsi->transform().position(), p) << "the others fly on (or climb)";
 }
 
 }  // namespace

@@ -149,23 +149,26 @@ TEST_F(Vytvareni, FrontEnemiesFlyAtTheMachineAndSideOnesAcrossFromTheirSide) {
     ASSERT_EQ(bocni->pocetPujcenych(), 2) << "one from each side";
     std::vector<std::pair<hra::Enemy*, eng::Vector3>> pred;
     for (const auto& e : Vytvor().SeznamEnemaku())
-        if (e && e->gameObject().activeInHierarchy() && e->let && !e->testNarazu->naraz) pred.emplace_back(e.get(), e->transform().position());
+        if (e && e->gameObject().activeInHierarchy() && e->let) pred.emplace_back(e.get(), e->transform().position());
     tw.StepSeconds(0.3);
     int zleva = 0, zprava = 0, zepredu = 0;
     for (auto [e, p] : pred) {
-        if (!e->let || e->testNarazu->naraz) continue;
-        eng::Vector3 d = e->transform().position() - p;
         eng::Vector3 ocekavany = e->smer == hra::Enemy::Smer::Zepredu ? eng::Vector3(0, 0, -1)
                                  : e->smer == hra::Enemy::Smer::Zleva  ? eng::Vector3(1, 0, 0)
                                                                         : eng::Vector3(-1, 0, 0);
-        EXPECT_NEAR(glm::length(d), e->rychlost * 0.3f, 0.05f * e->rychlost);
-        EXPECT_GT(glm::dot(glm::normalize(d), ocekavany), 0.999f) << int(e->smer);
+        EXPECT_GT(glm::dot(e->transform().rotation() * eng::Vector3(0, -1, 0), ocekavany), 0.999f)
+            << "its way is its local -y, " << int(e->smer);
         zepredu += e->smer == hra::Enemy::Smer::Zepredu;
         zleva += e->smer == hra::Enemy::Smer::Zleva;
         zprava += e->smer == hra::Enemy::Smer::Zprava;
         float zaklad = e->rychlost / u;
         if (e->smer == hra::Enemy::Smer::Zepredu) EXPECT_TRUE(zaklad >= 8 && zaklad <= 22) << zaklad;
         else EXPECT_TRUE(zaklad >= 6 && zaklad <= 8) << zaklad;
+        // One that met nothing on the way flew it at its speed.
+        if (!e->let || e->testNarazu->naraz) continue;
+        eng::Vector3 d = e->transform().position() - p;
+        EXPECT_NEAR(glm::length(d), e->rychlost * 0.3f, 0.05f * e->rychlost);
+        EXPECT_GT(glm::dot(glm::normalize(d), ocekavany), 0.999f) << int(e->smer);
     }
     EXPECT_GE(zepredu, 1);
     EXPECT_GE(zleva, 1);
