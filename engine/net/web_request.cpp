@@ -129,6 +129,8 @@ void WebService::Start(const WebRequestPtr& request) {
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.limits_.timeoutSeconds * 1000));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.limits_.maxBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // The game fetches a few small files: one connection each, closed when its answer is in.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);

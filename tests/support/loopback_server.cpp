@@ -11,7 +11,6 @@ LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& rout
     routes(server_);
     // One request a connection: a kept-alive connection would hold the stop for seconds.
     server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(0);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // A stop before the listen loop runs would be lost and the join would wait for ever.
