@@ -1,13 +1,14 @@
 #pragma once
-// The translation table of one text: entries for one or more languages each, applied to the
-// text's targets for the current language. Least form: entries with their texts and languages,
-// the canvas text and text mesh targets, and applying the table; the overrides, swapped objects
-// and answers for texts built in code come with the localised texts.
+// The translation table of one scene text: entries, each serving one or more languages
+// (Unknown makes an entry a catch-all). Proved applies the fitting entry to the text targets;
+// code that builds texts itself asks VratLokalizaci with its English text as the fallback.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/platform/device.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
 
@@ -15,32 +16,57 @@ namespace hra {
 
 class GUILokalizaceText : public eng::Component {
 public:
+    using Jazyk = eng::SystemLanguage;
+
+    struct DebugNastaveni {
+        std::string zdrojPrekladu;
+        float velikostNasobic = 1;
+        bool automatickyPreklad = false;
+    };
     struct Lokalizace {
         std::string popis;
         std::string lokalizovanyText;
-        // Unknown makes the entry a catch-all.
-        std::vector<GUILokalizaceManager::Jazyk> jazyk;
+        bool automatickyPreklad = false;
+        std::vector<Jazyk> jazyk;
+        int velikostOverride = 0;
+        float lineSpaceOverride = 0;
+        std::optional<eng::Font> fontOverride;
+        eng::Ref<eng::GameObject> lokalizovany;
+        eng::Ref<eng::GameObject> schovej;
+        eng::Ref<eng::GameObject> puvodni;
+        eng::Ref<eng::AudioSource> audio;
+        eng::Ref<eng::Text> text;
     };
 
+    DebugNastaveni debug;
     bool autoProved = true;
     std::vector<Lokalizace> lokalizace;
     eng::Ref<eng::Text> text;
     eng::Ref<eng::TextMesh> textMesh;
+    // The rich-text target: no font override applies to it.
+    eng::Ref<eng::Text> textMeshPro;
 
-    // The entry of the current language wins over every catch-all, before or after it; without
-    // one the last catch-all stays; with neither the targets keep their text.
     void Proved();
-    bool Prelozeno() const { return prelozeno; }
-    std::string NastavText() const;
+    // Proved after cekej seconds of real time; calls while one is pending do nothing.
+    void ProvedCekej(float cekej);
+    // The first entry for the current language or a catch-all; puvodni when none.
+    const std::string& VratLokalizaci(const std::string& puvodni) const;
+    // That entry's font size; 0 when none.
+    int VratVelikost() const;
     void SetNastavText(const std::string& t);
+    std::string NastavText() const;
+    bool Prelozeno() const { return prelozeno; }
 
     void Awake() override {
         if (autoProved) Proved();
     }
 
 private:
-    void Aplikuj(const Lokalizace& l) { SetNastavText(l.lokalizovanyText); }
+    const Lokalizace* PrvniPlatny() const;
+    void Aplikuj(const Lokalizace& l);
+    eng::Routine Cekej(float cekej);
 
+    bool muzuProvest = true;
     bool prelozeno = false;
 };
 

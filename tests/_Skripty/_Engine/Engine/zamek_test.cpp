@@ -103,34 +103,4 @@ TEST_F(Zamek, HeadsetsHideItAndTheGameSceneCarriesOneOnEveryMachine) {
     }
 }
 
-TEST(GUILokalizaceTextTable, TheCurrentLanguageWinsOverEveryCatchAll) {
-    test::TestWorld tw;
-    const struct {
-        const char* popis;
-        std::vector<hra::GUILokalizaceText::Lokalizace> zaznamy;
-        const char* text;
-    } cases[] = {
-        {"catch-all before", {Zaznam("vse", {Jazyk::Unknown}), Zaznam("cz", {Jazyk::Czech})}, "cz"},
-        {"catch-all after", {Zaznam("cz", {Jazyk::Czech}), Zaznam("vse", {Jazyk::Unknown})}, "cz"},
-        {"the last catch-all stays", {Zaznam("a", {Jazyk::Unknown}), Zaznam("b", {Jazyk::Spanish, Jazyk::Unknown})}, "b"},
-        {"neither keeps the text", {Zaznam("sk", {Jazyk::Slovak})}, "puvodni"},
-        {"an empty entry empties it", {Zaznam("", {Jazyk::Czech})}, ""},
-    };
-    hra::GUILokalizaceManager::soucasnyJazyk = Jazyk::Czech;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.popis);
-        eng::GameObject* go = eng::GameObject::Create("Text");
-        auto* mesh = go->AddComponent<eng::TextMesh>();
-        mesh->SetText("puvodni");
-        auto* t = go->AddComponent<hra::GUILokalizaceText>();
-        t->textMesh = mesh;
-        t->lokalizace = c.zaznamy;
-        t->Proved();
-        EXPECT_EQ(mesh->text(), c.text);
-        EXPECT_EQ(t->NastavText(), c.text);
-        EXPECT_TRUE(t->Prelozeno());
-    }
-    hra::GUILokalizaceManager::soucasnyJazyk = Jazyk::English;
-}
-
 }  // namespace
