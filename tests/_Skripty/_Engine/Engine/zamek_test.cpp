@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/WatchAdToUnlockText.h"
