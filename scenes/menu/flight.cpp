@@ -133,6 +133,8 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     kamera->transform().SetLocalEulerAngles({10, 0, 0});
     auto* cam = kamera->AddComponent<eng::Camera>();
     cam->SetFarClipPlane(600);
+    // The cockpit display hangs a few centimetres before the eye.
+    cam->SetNearClipPlane(0.05f);
 }
 
 // One on-screen direction button of the run's panel, at `kde` from the corner of `roh`. Keys

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 
 #include "_Skripty/Poll/PollManager.h"
@@ -99,16 +99,21 @@ protected:
                 o->DoPollu();
         tw.Step();
     }
-    // Counts the objects of a pool lent since the last call.
+    // Counts the objects of a pool lent since the last call: newly lent ones, and ones returned
+    // and lent again in between (their lending time moved on; a new object's first frame sets
+    // its time from 0).
     struct Pujcovani {
         const hra::PollManager* pool;
-        std::set<const hra::PollObjekt*> pujcene;
+        std::map<const hra::PollObjekt*, float> pujcene;
         int Nove() {
-            std::set<const hra::PollObjekt*> ted;
-            for (const auto& o : hra::PollSystem::instance->SeznamPollObjektu())
-                if (o && o->pollManager() == pool && !o->VPollu()) ted.insert(o.get());
+            std::map<const hra::PollObjekt*, float> ted;
             int n = 0;
-            for (const hra::PollObjekt* o : ted) n += !pujcene.count(o);
+            for (const auto& o : hra::PollSystem::instance->SeznamPollObjektu()) {
+                if (!o || o->pollManager() != pool || o->VPollu()) continue;
+                auto pred = pujcene.find(o.get());
+                n += pred == pujcene.end() || (pred->second != 0 && pred->second != o->CasExistence());
+                ted[o.get()] = o->CasExistence();
+            }
             pujcene = std::move(ted);
             return n;
         }
