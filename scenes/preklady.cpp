@@ -71,6 +71,26 @@ const std::vector<Preklad>& Preklady() {
          "ИГРАЙТЕ В МИССИИ, ЧТОБЫ ОТКРЫТЬ"},
         {"BEST SCORE ", "NAJLEPŠIE SKÓRE ", "NEJLEPŠÍ SKÓRE ", "最高分 ", "MEJOR PUNTUACIÓN ", "MELHOR PONTUAÇÃO ",
          "ベストスコア ", "ЛУЧШИЙ СЧЁТ "},
+        // The best-score labels; "<br>" is a line break.
+        {"BEST<br>", "NAJLEPŠIE<br>", "NEJLEPŠÍ<br>", "最高分<br>", "MEJOR<br>", "MELHOR<br>", "ベスト<br>", "ЛУЧШИЙ<br>"},
+        {"NO BEST", "ŽIADNY REKORD", "ŽÁDNÝ REKORD", "暂无最高分", "SIN RÉCORD", "SEM RECORDE", "ベストなし", "НЕТ РЕКОРДА"},
+        {"NEW BEST SCORE<br>", "NOVÝ REKORD<br>", "NOVÝ REKORD<br>", "新的最高分<br>", "NUEVO RÉCORD<br>", "NOVO RECORDE<br>",
+         "ベストスコア更新<br>", "НОВЫЙ РЕКОРД<br>"},
+        {"YOUR BEST<br>", "TVOJE NAJLEPŠIE<br>", "TVOJE NEJLEPŠÍ<br>", "你的最高分<br>", "TU MEJOR<br>", "SEU MELHOR<br>",
+         "あなたのベスト<br>", "ВАШ ЛУЧШИЙ<br>"},
+        {"YOUR SCORE<br>", "TVOJE SKÓRE<br>", "TVOJE SKÓRE<br>", "你的分数<br>", "TU PUNTUACIÓN<br>", "SUA PONTUAÇÃO<br>",
+         "あなたのスコア<br>", "ВАШ СЧЁТ<br>"},
+        // The lock sign over a locked machine.
+        {"WATCH AD\nTO UNLOCK", "POZRI REKLAMU\nNA ODOMKNUTIE", "PODÍVEJ SE NA REKLAMU\nA ODEMKNI", "观看广告\n即可解锁",
+         "MIRA UN ANUNCIO\nPARA DESBLOQUEAR", "ASSISTA A UM ANÚNCIO\nPARA DESBLOQUEAR", "広告を見て\nアンロック",
+         "ПОСМОТРИТЕ РЕКЛАМУ,\nЧТОБЫ ОТКРЫТЬ"},
+        {"WATCH AD IN NON-VR\nMODE TO UNLOCK", "POZRI REKLAMU MIMO VR\nNA ODOMKNUTIE", "PODÍVEJ SE NA REKLAMU MIMO VR\nA ODEMKNI",
+         "在非VR模式下\n观看广告即可解锁", "MIRA UN ANUNCIO FUERA DE VR\nPARA DESBLOQUEAR",
+         "ASSISTA A UM ANÚNCIO FORA DO VR\nPARA DESBLOQUEAR", "VR以外のモードで\n広告を見てアンロック",
+         "ПОСМОТРИТЕ РЕКЛАМУ ВНЕ VR,\nЧТОБЫ ОТКРЫТЬ"},
+        {"SHOW MERGECUBE\nTO UNLOCK", "UKÁŽ MERGECUBE\nNA ODOMKNUTIE", "UKAŽ MERGECUBE\nA ODEMKNI", "展示MERGECUBE\n即可解锁",
+         "MUESTRA EL MERGECUBE\nPARA DESBLOQUEAR", "MOSTRE O MERGECUBE\nPARA DESBLOQUEAR", "MERGECUBEを見せて\nアンロック",
+         "ПОКАЖИТЕ MERGECUBE,\nЧТОБЫ ОТКРЫТЬ"},
         {"COMING SOON", "UŽ ČOSKORO", "JIŽ BRZY", "即将推出", "PRÓXIMAMENTE", "EM BREVE", "近日公開", "СКОРО"},
         {"YOUR SCORE WAS OVERCOMED", "TVOJE SKÓRE BOLO PREKONANÉ", "TVOJE SKÓRE BYLO PŘEKONÁNO", "你的分数已被超越",
          "TU PUNTUACIÓN FUE SUPERADA", "SUA PONTUAÇÃO FOI SUPERADA", "スコアが抜かれました", "ВАШ СЧЁТ ПОБИТ"},
@@ -81,11 +101,13 @@ const std::vector<Preklad>& Preklady() {
     return p;
 }
 
-// Names that read the same in every language: the game's, the languages' own, the OK button.
+// Texts that read the same in every language: the game's name, the languages' own names, the
+// OK button and the direction arrows.
 const std::vector<std::string_view>& Jmena() {
     static const std::vector<std::string_view> j = {"LITATKO", "OK",        "ENGLISH",   "ČEŠTINA",
                                                     "SLOVENČINA", "中文",   "ESPAÑOL",   "PORTUGUÊS",
-                                                    "日本語",     "РУССКИЙ"};
+                                                    "日本語",     "РУССКИЙ",
+                                                    "\u2190",    "\u2192",    "\u2191",    "\u2193"};
     return j;
 }
 

@@ -83,6 +83,9 @@ TEST_F(LokalizaceVMenu, DialogsAndTheRunControllersTextsAnswerInTheLanguage) {
                           l.overcomedSkore.get(), l.overcomedSkoreWeek.get(), l.youHaveNewMachineNow.get()})
         ASSERT_NE(t, nullptr);
     EXPECT_EQ(hra::GUILokalizaceText::Preloz(nullptr, "SCORE"), "SCORE");
+    const auto& best = hra::Engine::instance->NSM.explorer->nejlepsiSkore.dohrano;
+    EXPECT_EQ(hra::GUILokalizaceText::Preloz(best.zadne.lokalizace.get(), "NO BEST"), "НЕТ РЕКОРДА");
+    EXPECT_EQ(hra::GUILokalizaceText::Preloz(best.prekonano.lokalizace.get(), ""), "НОВЫЙ РЕКОРД<br>");
 
     hra::EngineEvent::instance->dialogNemohuPustit->Proved();
     EXPECT_TRUE(tw.log().Contains("СОБЫТИЕ НЕ ПРОХОДИТ"));
