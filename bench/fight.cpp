@@ -26,6 +26,8 @@ void BM_RunFrameFight(benchmark::State& state) {
         state.SkipWithError(chyba);
         return;
     }
+    // Enemies and pick-ups about, the pools grown to what the fight needs.
+    for (int i = 0; i < 20 * 90; ++i) world->Frame(bench::kFrame);
     bench::MeasureFrames(state, *world);
     state.counters["enemies_live"] = hra::EnemyVytvor::instance ? hra::EnemyVytvor::instance->PocetEnemaku() : 0;
 }

@@ -153,7 +153,8 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
     // Reported with the figures, which a skipped benchmark would not print otherwise.
     if (steady > 0) {
         static std::string zprava;
-        zprava = std::to_string(steady) + " allocations in steady frames; p99 " +
+        zprava = std::to_string(steady) + " allocations in " + std::to_string(steadyFrames) + " steady frames; p50 " +
+                 std::to_string(state.counters["p50_ms"].value) + " ms, p99 " +
                  std::to_string(state.counters["p99_ms"].value) + " ms";
         state.SkipWithError(zprava.c_str());
     }
