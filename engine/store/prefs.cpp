@@ -1,11 +1,11 @@
 // Prefs (the static front), MemoryPrefsStore, and opening the settings database with recovery.
 #include "engine/store/prefs.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "engine/store/store_files.h"
 #include "engine/util/log.h"
 
 namespace eng {
@@ -75,16 +75,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
+constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -99,16 +90,7 @@ std::unique_ptr<PrefsStore> InMemory(const std::string& path, std::string_view w
 }  // namespace
 
 std::string MoveDatabaseAside(const std::string& path) {
-    // A name free for the file and each companion; a second damage within one second gets "-2", ...
-    std::string base = path + ".damaged-" + Timestamp();
-    std::string target = base;
-    for (int n = 2;; ++n) {
-        bool taken = Exists(target);
-        for (const char* suffix : kCompanions) taken = taken || Exists(target + suffix);
-        if (!taken) break;
-        target = base + "-" + std::to_string(n);
-    }
-
+    const std::string target = DamagedName(path, kCompanions);
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -116,12 +98,12 @@ std::string MoveDatabaseAside(const std::string& path) {
         return {};
     }
     // A companion left behind would be read as belonging to the fresh database: it must go too.
-    for (const char* suffix : kCompanions) {
-        std::string from = path + suffix;
+    for (std::string_view suffix : kCompanions) {
+        std::string from = path + std::string(suffix);
         if (!Exists(from)) continue;
-        fs::rename(from, target + suffix, ec);
+        fs::rename(from, target + std::string(suffix), ec);
         if (ec) {
-            LogErrorf("settings database {}: cannot move {} aside to {}: {}", path, from, target + suffix,
+            LogErrorf("settings database {}: cannot move {} aside to {}: {}", path, from, target + std::string(suffix),
                       ec.message());
             return {};
         }
