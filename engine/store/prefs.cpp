@@ -1,6 +1,11 @@
 // Prefs (the static front), MemoryPrefsStore, and opening the settings database with recovery.
 #include "engine/store/prefs.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -87,6 +92,22 @@ std::unique_ptr<PrefsStore> InMemory(const std::string& path, std::string_view w
     return std::make_unique<MemoryPrefsStore>();
 }
 
+// A sound file that cannot be opened for writing is never moved aside: the run starts from its
+// values, when they can be read, and keeps this run's changes in memory.
+std::unique_ptr<PrefsStore> Unwritable(const std::string& path, const std::string& why) {
+    if (!Exists(path)) return InMemory(path, why);
+    std::string readWhy;
+    if (auto copy = ReadPrefsDatabase(path, &readWhy)) {
+        LogErrorf("settings database {}: {}; it is left as it is, its settings are read and this run's changes "
+                  "are kept in memory, not saved",
+                  path, why);
+        return copy;
+    }
+    if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) ::close(fd);
+    else readWhy = std::string("cannot be read: ") + std::strerror(errno);
+    return InMemory(path, readWhy + "; it is left as it is");
+}
+
 }  // namespace
 
 std::string MoveDatabaseAside(const std::string& path) {
@@ -115,12 +136,15 @@ std::unique_ptr<PrefsStore> OpenPrefsDatabase(const std::string& path) try {
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
+    const bool empty = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
 
     std::string why;
     bool damaged = false;
-    if (auto store = SqlitePrefsStore::Open(path, &why, &damaged)) return store;
-
-    if (!damaged || !Exists(path)) return InMemory(path, why);
+    if (auto store = SqlitePrefsStore::Open(path, &why, &damaged)) {
+        if (empty) LogWarningf("settings database {} was empty (0 bytes): no settings were kept; starting with none", path);
+        return store;
+    }
+    if (!damaged || !Exists(path)) return Unwritable(path, why);
     if (!fs::is_regular_file(path, ec)) return InMemory(path, why + " (not a regular file, left as it is)");
 
     std::string moved = MoveDatabaseAside(path);
