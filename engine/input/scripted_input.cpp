@@ -20,13 +20,18 @@ struct ClickResolverHolder : Service {
 };
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a directory, not a script";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ostringstream all;
+    if (in) all << in.rdbuf();
+    if (!in || in.bad()) {
         error = "cannot be read";
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
     text = all.str();
     return true;
 }
