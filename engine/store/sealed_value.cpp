@@ -37,6 +37,7 @@ std::optional<std::string> OpenSealedValue(std::string_view name, SealedKind kin
                                            const CipherKey& key) {
     if (!text.starts_with(kPrefix)) return std::nullopt;
     text.remove_prefix(kPrefix.size());
+    if (text.empty()) return std::nullopt;
     std::vector<unsigned char> sealed(text.size());
     std::size_t length = 0;
     if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr, &length, nullptr,
