@@ -122,11 +122,11 @@ void ScriptedInput::Click(const ScriptEvent& e) {
     const auto* holder = input_.world().Find<ClickResolverHolder>();
     Vector2 centre(0.f);
     if (!holder || !holder->resolve) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, e.text);
+        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, Excerpt(e.text));
         return;
     }
     if (!holder->resolve(e.text, centre)) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, e.text);
+        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, Excerpt(e.text));
         return;
     }
     input_.mouse().MoveTo(centre);

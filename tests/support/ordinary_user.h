@@ -16,4 +16,12 @@ struct ChildOutcome {
 // "" when its checks hold, else what failed; it must not use the test framework's assertions.
 ChildOutcome AsOrdinaryUser(const std::filesystem::path& dir, const std::function<std::string()>& body);
 
+// The body's checks: check(ok, what) adds what to the failures when ok is false.
+struct Checks {
+    std::string failures;
+    void operator()(bool ok, const std::string& what) {
+        if (!ok) failures += what + "; ";
+    }
+};
+
 }  // namespace test

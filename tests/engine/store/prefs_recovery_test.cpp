@@ -40,14 +40,6 @@ bool Sql(const std::string& path, const char* sql) {
     return ok;
 }
 
-// Failures collected in a child process, where the test framework's assertions do not reach.
-struct Checks {
-    std::string failures;
-    void operator()(bool ok, const std::string& what) {
-        if (!ok) failures += what + "; ";
-    }
-};
-
 TEST(PrefsPermissions, ADatabaseThatCannotBeWrittenOrReadIsKeptWithItsValues) {
     struct Case {
         unsigned mode;
@@ -57,7 +49,7 @@ TEST(PrefsPermissions, ADatabaseThatCannotBeWrittenOrReadIsKeptWithItsValues) {
         test::TempDir dir;
         const std::string path = dir.File("prefs.db");
         test::ChildOutcome outcome = test::AsOrdinaryUser(dir.path(), [&] {
-            Checks check;
+            test::Checks check;
             {
                 auto s = OpenPrefsDatabase(path);
                 s->SetInt("hudba", 7);

@@ -127,17 +127,9 @@ protected:
     test::TestWorld tw;
 };
 
-// Failures collected in a child process, where the test framework's assertions do not reach.
-struct Checks {
-    std::string failures;
-    void operator()(bool ok, const std::string& what) {
-        if (!ok) failures += what + "; ";
-    }
-};
-
 TEST_F(KeyFile, AnUnreadableKeyIsKeptAndItsValuesReadBackOnceItIsReadableAgain) {
     test::ChildOutcome outcome = test::AsOrdinaryUser(tw.dataDir().path(), [&] {
-        Checks check;
+        test::Checks check;
         tw.UseDatabasePrefs();
         check(ProtectedPrefs::UseKeyFile(Path()), "a key is made");
         ProtectedPrefs::SetInt("skore", 321);
