@@ -21,6 +21,7 @@
 #include "app/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
+#include "engine/platform/headset_platform.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
@@ -46,6 +47,27 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+constexpr std::size_t kMaxUserName = 64;
+constexpr std::size_t kMaxDeeplink = 256;
+
+// A name or message is 1 to `max` bytes without control characters; else the one-line error.
+std::string PlatformTextError(const char* option, const std::string& v, std::size_t max) {
+    std::string why;
+    if (v.empty()) why = "must not be empty";
+    else if (v.size() > max) why = "is longer than " + std::to_string(max) + " bytes";
+    for (unsigned char c : v)
+        if (why.empty() && (c < 0x20 || c == 0x7f)) why = "must not contain control characters";
+    return why.empty() ? std::string() : std::string(option) + ": " + why;
+}
+
+void InstallPlatform(const Options& options) {
+    eng::LocalPlatformOptions platform;
+    platform.leaderboardsPath = options.dataDir + "/" + std::string(eng::kLeaderboardsFileName);
+    platform.userName = options.platformUser;
+    platform.deeplink = options.deeplink;
+    eng::HeadsetPlatform::Install(std::make_unique<eng::LocalHeadsetPlatform>(std::move(platform)));
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -60,7 +82,7 @@ constexpr std::int64_t kMaxFrames = 100'000'000;
 
 // Options as written, checked and converted after parsing so that every error reads alike.
 struct RawOptions {
-    std::string frames, seed, dataDir, inputFile, screenshot, dumpState;
+    std::string frames, seed, dataDir, inputFile, screenshot, dumpState, platformUser, deeplink;
 };
 
 std::string Got(std::string_view value) {
@@ -103,6 +125,14 @@ std::string CheckOptions(const CLI::App& cli, const RawOptions& raw, Options& ou
         if (cli.count(name) && value->empty()) return std::string(name) + ": expected a path, got nothing";
     if (!raw.inputFile.empty())
         if (std::string why = ScriptFileError(raw.inputFile); !why.empty()) return "--input: " + why;
+    if (cli.count("--platform-user"))
+        if (std::string bad = PlatformTextError("--platform-user", raw.platformUser, kMaxUserName); !bad.empty())
+            return bad;
+    if (cli.count("--deeplink")) {
+        if (std::string bad = PlatformTextError("--deeplink", raw.deeplink, kMaxDeeplink); !bad.empty()) return bad;
+        out.deeplink = raw.deeplink;
+    }
+    out.platformUser = raw.platformUser;
     out.dataDir = raw.dataDir.empty() ? DefaultDataDir() : raw.dataDir;
     out.inputFile = raw.inputFile;
     out.screenshot = raw.screenshot;
@@ -123,6 +153,8 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     cli.add_option("--input", raw.inputFile, "Scripted input file (see README)");
     cli.add_option("--screenshot", raw.screenshot, "Write a PNG of the last frame");
     cli.add_option("--dump-state", raw.dumpState, "Write the state as JSON when the run ends");
+    cli.add_option("--platform-user", raw.platformUser, "The signed-in headset platform user");
+    cli.add_option("--deeplink", raw.deeplink, "Launch as from a deep link with this message");
     std::string error;
     try {
         cli.parse(argc, argv);
@@ -135,7 +167,7 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
         error = eng::Excerpt(e.what());
     }
     if (error.empty()) return true;
-    std::fprintf(stderr, "litatko: %s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     exitCode = kExitError;
     return false;
 }
@@ -151,6 +183,7 @@ int Run(const Options& options) {
 
     eng::World world;
     if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return kExitError;
+    InstallPlatform(options);
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
 
