@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/menu_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,50 +33,10 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
-
-// Runs frames until the condition holds or the time is up; false when it never held.
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
-
-// The bench measures frames of a run, not its end: the body and its machine meet nothing of
-// the corridor (their colliders on a layer of their own), and this keeps the body on the line of
-// the segment it flies through, as a player keeps inside the corridor.
-class Pilot : public eng::Component {
-public:
-    static constexpr int kVrstva = 2;
-
-    void FixedUpdate() override {
-        const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
-        if (!corridor) return;
-        eng::Vector3 p = transform().position();
-        for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
-            if (!segment) continue;
-            eng::Vector3 s = segment->transform().position();
-            float konec = s.z - segment->delka * hra::Engine::nasobicVelikost;
-            if (p.z <= s.z && p.z > konec) transform().SetPosition({s.x, s.y, p.z});
-        }
-    }
-};
-
-void MakeGhost(eng::GameObject& body) {
-    eng::Physics::IgnoreLayerCollision(Pilot::kVrstva, 0);
-    for (eng::Collider* c : body.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().SetLayer(Pilot::kVrstva);
-    body.AddComponent<Pilot>();
-}
-
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    std::nth_element(values.begin(), values.begin() + long(i), values.end());
-    return values[i];
-}
+using bench::kFrame;
+using bench::MakeGhost;
+using bench::Percentile;
+using bench::StepUntil;
 
 // The game from its first scene to a run flying for 12 s; false, with the reason given to the
 // benchmark, when it does not get there.
