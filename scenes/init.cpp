@@ -1,6 +1,7 @@
 #include "scenes/init.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
+#include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
@@ -9,6 +10,8 @@
 #include "_Skripty/System/SystemManager.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/Zapamet/DefaultZapamet.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
 #include "engine/core/world.h"
 #include "scenes/init_dialogs.h"
 
@@ -51,11 +54,35 @@ void AddSystem() {
     seed->zapamet.push_back(obtiznost);
 }
 
+// The menu loops its one track; each mode's collection plays its tracks in random order.
+void AddMusic() {
+    eng::GameObject* go = eng::GameObject::Create("HudbaManager");
+    auto* zdroj = go->AddComponent<eng::AudioSource>();
+    zdroj->SetPlayOnAwake(false);
+    auto* hudba = go->AddComponent<hra::HudbaManager>();
+    hudba->audioSource = zdroj;
+    auto skladby = [](std::initializer_list<const char*> jmena) {
+        std::vector<eng::AudioClipPtr> v;
+        for (const char* j : jmena) v.push_back(eng::Clips::Load(j));
+        return v;
+    };
+    hudba->kolekceSkladeb = {
+        {"Menu", skladby({"hudba_menu"})},
+        {"Explorer", skladby({"hudba_hra_1", "hudba_hra_2", "hudba_hra_5"})},
+        {"Madness", skladby({"hudba_hra_4"})},
+        {"Attacker", skladby({"hudba_hra_3", "hudba_hra_4"})},
+        {"Horizon", skladby({"hudba_hra_5", "hudba_hra_1"})},
+        {"Defender", skladby({"hudba_hra_3", "hudba_hra_2"})},
+        {"KOTH", skladby({"hudba_hra_4", "hudba_hra_3", "hudba_hra_1"})},
+    };
+}
+
 }  // namespace
 
 void BuildInit() {
     AddSystem();
     BuildDialogManager();
+    AddMusic();
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
     using J = eng::SystemLanguage;
     jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};
