@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
+#include "engine/render/quality.h"
 #include "scenes/init_dialogs.h"
 
 namespace scenes {
@@ -43,6 +44,12 @@ void AddSystem() {
     auto* kvalita = system->AddComponent<KvalitaSystem>();
     kvalita->defaultniGrafika = Tabulka();
     kvalita->maximum.oculusQuest = 6;
+    // The renderer's one pipeline: a resolution step scales the drawing, the window keeps its mode.
+    kvalita->Pilmo = {eng::GraphicsSettings::renderPipeline()};
+    using AA = KvalitaSystem::AntialiasingNastaveni::Antialiasing;
+    kvalita->antialiasing.aktivni = true;
+    kvalita->antialiasing.ostatni = AA::x2;
+    kvalita->antialiasing.oculusQuest = AA::x2;
     system->AddComponent<hra::NactiScenuInit>();
 
     auto* seed = system->AddComponent<hra::DefaultZapamet>();
