@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

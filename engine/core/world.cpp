@@ -46,6 +46,7 @@ void World::Frame(double realSeconds) {
     RunStarts();
     RunPhase(0, &Component::Update);
     scheduler_.ResumeWaiting();
+    RunHooks(HookPhase::Animate);
     RunPhase(2, &Component::LateUpdate);
     RunHooks(HookPhase::Render);
     scheduler_.ResumeEndOfFrame();

@@ -8,11 +8,12 @@
 //   3  Start of components that became active and enabled
 //   4  Update
 //   5  routines whose waits are over (next frame, seconds, real seconds, until, while, routine)
-//   6  LateUpdate
-//   7  render hooks
-//   8  routines waiting for the end of the frame
-//   9  deferred destroys
-//   10 queued scene loads; a load runs Awake and OnEnable of the whole scene, then
+//   6  animation hooks: the animators (engine/anim)
+//   7  LateUpdate
+//   8  render hooks
+//   9  routines waiting for the end of the frame
+//   10 deferred destroys
+//   11 queued scene loads; a load runs Awake and OnEnable of the whole scene, then
 //      sceneLoaded; Start follows in the next frame's step 3
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@
 
 namespace eng {
 
-enum class HookPhase { Poll, Step, Render };
+enum class HookPhase { Poll, Step, Animate, Render };
 
 // A facility attached to the world (physics, render, input ...), made on first use.
 class Service {

@@ -8,7 +8,7 @@
 #include "engine/input/gamepad.h"
 #include "engine/input/key.h"
 #include "engine/math/math.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A selectable that runs onClick when clicked, submitted, or pressed from code.
 #include "engine/ui/selectable.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

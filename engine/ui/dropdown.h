@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

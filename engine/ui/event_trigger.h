@@ -6,7 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/pointer_event.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

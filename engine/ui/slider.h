@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 // allows switching off.
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle_group.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng {
 

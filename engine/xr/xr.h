@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace eng::xr {
 

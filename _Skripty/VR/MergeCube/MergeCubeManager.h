@@ -2,7 +2,7 @@
 // The AR cube's found state and its target. Least form: what the flight reads; the tracking
 // itself comes with the AR cube mode.
 #include "engine/core/world.h"
-#include "engine/util/event.h"
+#include "engine/core/event.h"
 
 namespace hra {
 
