@@ -157,7 +157,7 @@ void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager*
 
 }  // namespace
 
-void BuildFlight(hra::PanelManager* panels) {
+Engine* BuildFlight(hra::PanelManager* panels) {
     Engine* engine = BuildBody();
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
     eng::GameObject* managery = BuildManagers(engine);
@@ -166,6 +166,7 @@ void BuildFlight(hra::PanelManager* panels) {
     BuildSounds();
     BuildSteering();
     WireInterface(engine, managery, panels);
+    return engine;
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panels.h"
+#include "scenes/menu/quality.h"
 
 #include "_Skripty/VR/VR_Kamera.h"
 #include "engine/core/world.h"
@@ -12,8 +13,9 @@ namespace scenes {
 void BuildMenu() {
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
-    BuildFlight(panels);
+    hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();
+    BuildQuality(engine);
 }
 
 }  // namespace scenes
