@@ -29,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
 namespace scenes {
@@ -153,6 +154,7 @@ void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager*
     if (eng::Transform* skore = PanelChild(panels, panel::kIngame, "Skore"))
         skore->gameObject().AddComponent<hra::SkoreIngame>();
     WireResults(engine, managery, panels);
+    BuildNejlepsiSkore(engine, panels);
 }
 
 }  // namespace

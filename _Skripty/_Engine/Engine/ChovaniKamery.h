@@ -28,6 +28,8 @@ public:
     void NastavPohledKamery();
     // A short decaying wobble of the view; crashes, destroyed blocks and near explosions.
     void ShakeKamery();
+    // The world shift moved the rig by `posun`: a shake's steady place moves with it.
+    void PosunSvet(eng::Vector3 posun) { klidnaPozice += posun; }
     // Undoes the cockpit tilt at game over; the least form has no tilt to undo.
     void KonecTilt() {}
     int PocetShake() const { return pocetShake; }
