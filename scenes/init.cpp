@@ -47,10 +47,8 @@ void AddSystem() {
     kvalita->maximum.oculusQuest = 6;
     // The renderer's one pipeline: a resolution step scales the drawing, the window keeps its mode.
     kvalita->Pilmo = {eng::GraphicsSettings::renderPipeline()};
-    using AA = KvalitaSystem::AntialiasingNastaveni::Antialiasing;
+    // The player sets the anti-aliasing; it starts off, which a software rasteriser can afford.
     kvalita->antialiasing.aktivni = true;
-    kvalita->antialiasing.ostatni = AA::x2;
-    kvalita->antialiasing.oculusQuest = AA::x2;
     system->AddComponent<hra::NactiScenuInit>();
 
     auto* seed = system->AddComponent<hra::DefaultZapamet>();

@@ -75,7 +75,8 @@ void KvalitaOvladaniZaklad::PoZmene() {
     ProvedVse(kObjekty_);
     ProvedVse(kObjektyV2_);
     ProvedVse(mObjekty_);
-    PoZmeneStupne();
+    // Every control shows the new step, not only the one that changed it.
+    Obnov();
     StopRoutine(schovavani_);
     schovavani_ = StartRoutine(Schovavej());
 }
