@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
 #include "scenes/init_dialogs.h"
+#include "scenes/lokalizace.h"
 
 namespace scenes {
 namespace {
@@ -90,8 +91,7 @@ void BuildInit() {
     BuildDialogManager();
     AddMusic();
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
-    using J = eng::SystemLanguage;
-    jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};
+    jazyk->systemovyJazyk = Jazyky();
     jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
     eng::GameObject::Create("KonfigurujJoystickyNastaveni")->AddComponent<hra::KonfigurujJoystickyNastaveni>();
     eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();

@@ -3,6 +3,7 @@
 // smoothed follow and the flight view the delayed start asks for; the view modes, cockpit and
 // effects come with the game camera.
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
+#include "_Skripty/GUI/Komponenty/GUIToggleNastaveni_V2.h"
 #include "engine/core/world.h"
 
 namespace hra {
@@ -12,6 +13,10 @@ public:
     struct KomponentyNastaveni {
         // The cockpit view's settings toggle.
         eng::Ref<GUIToggleNastaveni> toggleKabina;
+        // The tilt choices, read when the cockpit tilt comes.
+        eng::Ref<GUIToggleNastaveni_V2> tiltHorizontal;
+        eng::Ref<GUIToggleNastaveni_V2> tiltVertical;
+        eng::Ref<GUIToggleNastaveni_V2> tiltNormal;
     };
 
     KomponentyNastaveni komponenty;
