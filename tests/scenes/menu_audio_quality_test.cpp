@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/slider.h"
 #include "scenes/menu/panels.h"
 #include "scenes/register.h"
 #include "tests/_Skripty/Kvalita/kvalita_fixture.h"
@@ -102,6 +103,54 @@ TEST_F(HraScena, MenuStepsChangeFogProfileAndDecoration) {
         for (hra::KvalitaObjekt_V2* o : objekty) EXPECT_EQ(o->komponenty.normalni->activeSelf(), stupen >= 1);
         EXPECT_EQ(hra::Engine::instance->komponenty.partiklyRychlost->enabled(), stupen >= 2);
     }
+}
+
+TEST_F(HraScena, SettingsPanelDrivesMusicSoundAndGraphics) {
+    using scenes::panel::kNastaveni;
+    hra::PanelManager* pm = hra::PanelManager::instance;
+    pm->ZobrazPanel(kNastaveni);
+    tw.Step(2);
+    auto slider = [&](const char* jmeno) {
+        eng::Transform* t = scenes::PanelChild(pm, kNastaveni, jmeno);
+        return t ? t->GetComponent<eng::Slider>() : nullptr;
+    };
+    auto text = [&](const char* jmeno) { return scenes::PanelChild(pm, kNastaveni, jmeno)->GetComponent<eng::Text>()->text(); };
+    for (const char* jmeno : {"Music", "Sound", "Graphics", "Resolution", "Anti-aliasing"}) ASSERT_TRUE(slider(jmeno)) << jmeno;
+    EXPECT_EQ(text("Music Value"), "100%");
+    EXPECT_EQ(text("Graphics Value"), std::to_string(hra::KvalitaSystem::instance->StupenGrafiky()));
+
+    slider("Music")->SetValue(0);
+    EXPECT_FALSE(Hudba().isPlaying());
+    EXPECT_EQ(HudbaManager::instance->PosledniKolekce(), "null");
+    slider("Music")->SetValue(0.5f);
+    EXPECT_TRUE(Hudba().isPlaying()) << "raising it starts the menu's music";
+    EXPECT_EQ(HudbaManager::instance->PosledniKolekce(), "Menu");
+
+    slider("Sound")->SetValue(0.7f);
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0.7f);
+    eng::Button* mute = scenes::PanelButton(pm, kNastaveni, "Mute");
+    mute->Press();
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0);
+    mute->Press();
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0.7f);
+
+    eng::Button* dolu = scenes::PanelButton(pm, kNastaveni, "Graphics Down");
+    for (int i = 0; i < 6; ++i) dolu->Press();
+    EXPECT_EQ(hra::KvalitaSystem::instance->StupenGrafiky(), 0);
+    EXPECT_FALSE(eng::RenderSettings::fog());
+    EXPECT_EQ(text("Graphics Value"), "0");
+    EXPECT_FALSE(scenes::PanelChild(pm, kNastaveni, "Pozadi")->gameObject().activeSelf()) << "the scene shows";
+    scenes::PanelButton(pm, kNastaveni, "Graphics Up")->Press();
+    EXPECT_TRUE(eng::RenderSettings::fog());
+
+    slider("Resolution")->SetValue(-2);
+    EXPECT_FLOAT_EQ(eng::QualitySettings::renderScale(), 0.7f);
+    slider("Anti-aliasing")->SetValue(2);
+    EXPECT_EQ(text("Anti-aliasing Value"), "4x");
+    EXPECT_EQ(eng::QualitySettings::antiAliasing(), 4);
+    tw.StepSeconds(3.2);
+    EXPECT_TRUE(scenes::PanelChild(pm, kNastaveni, "Pozadi")->gameObject().activeSelf());
+    eng::Prefs::SetInt("grafika_manualniAA", 0);
 }
 
 }  // namespace
