@@ -7,11 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
-#include "bench/support/menu_run.h"
+#include "bench/support/offscreen_gl.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics.h"
-#include "engine/render/gl_backend.h"
 #include "engine/render/render_server.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
@@ -33,10 +31,50 @@
 
 namespace {
 
-using bench::kFrame;
-using bench::MakeGhost;
-using bench::Percentile;
-using bench::StepUntil;
+constexpr double kFrame = 1.0 / 90.0;
+
+// Runs frames until the condition holds or the time is up; false when it never held.
+template <class F>
+bool StepUntil(eng::World& world, F ready, double seconds) {
+    for (int i = 0; i < int(seconds / kFrame); ++i) {
+        if (ready()) return true;
+        world.Frame(kFrame);
+    }
+    return ready();
+}
+
+// The bench measures frames of a run, not its end: the body and its machine meet nothing of
+// the corridor (their colliders on a layer of their own), and this keeps the body on the line of
+// the segment it flies through, as a player keeps inside the corridor.
+class Pilot : public eng::Component {
+public:
+    static constexpr int kVrstva = 2;
+
+    void FixedUpdate() override {
+        const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
+        if (!corridor) return;
+        eng::Vector3 p = transform().position();
+        for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
+            if (!segment) continue;
+            eng::Vector3 s = segment->transform().position();
+            float konec = s.z - segment->delka * hra::Engine::nasobicVelikost;
+            if (p.z <= s.z && p.z > konec) transform().SetPosition({s.x, s.y, p.z});
+        }
+    }
+};
+
+void MakeGhost(eng::GameObject& body) {
+    eng::Physics::IgnoreLayerCollision(Pilot::kVrstva, 0);
+    for (eng::Collider* c : body.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().SetLayer(Pilot::kVrstva);
+    body.AddComponent<Pilot>();
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
+    std::nth_element(values.begin(), values.begin() + long(i), values.end());
+    return values[i];
+}
 
 // The game from its first scene to a run flying for 12 s; false, with the reason given to the
 // benchmark, when it does not get there.
@@ -140,17 +178,10 @@ void BM_RunFrame(benchmark::State& state) {
 BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     UseSettings();
     eng::World world;
-    auto backend = eng::CreateGlBackend({});
-    if (!backend) {
-        state.SkipWithError("no GL window: SDL's offscreen driver did not start");
-        return;
-    }
+    if (!bench::UseOffscreenGl(state) || !StartFlyingRun(state, world)) return;
     eng::RenderServer& server = eng::RenderServer::Get();
-    server.UseBackend(std::move(backend));
-    if (!StartFlyingRun(state, world)) return;
     server.backend().WaitIdle();
 
     std::vector<double> ms;

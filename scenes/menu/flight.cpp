@@ -84,7 +84,10 @@ eng::GameObject* BuildManagers(Engine* engine) {
     zprava->lokalizace = Tabulka(&managery->transform(), zprava->text);
     event->dialogNemohuPustit = zprava;
     engine->komponenty.engineAchievementy = managery->AddComponent<hra::EngineAchievementy>();
-    engine->komponenty.hudbaSpoustec = managery->AddComponent<hra::HudbaSpoustec>();
+    // The menu's music; a run starts its mode's collection through the same trigger.
+    auto* hudba = managery->AddComponent<hra::HudbaSpoustec>();
+    hudba->kolekce = "Menu";
+    engine->komponenty.hudbaSpoustec = hudba;
     managery->AddComponent<hra::EngineSkore>();
 
     auto* restart = eng::GameObject::Create("RestartSceny")->AddComponent<hra::NactiScenu>();

@@ -5,6 +5,8 @@
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panels.h"
+#include "scenes/menu/quality.h"
+#include "scenes/menu/settings_audio_quality.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -38,6 +40,8 @@ void BuildMenu() {
     BuildCorridor();
     BuildEnemies(engine);
     BuildCockpit(engine);
+    BuildQuality(engine);
+    BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
 }
