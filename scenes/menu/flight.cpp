@@ -19,6 +19,7 @@
 #include "_Skripty/_Engine/Engine/EngineSkore.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Engine/SkoreIngame.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
@@ -28,6 +29,8 @@
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "scenes/menu/animations.h"
+#include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
 #include "scenes/menu/panels.h"
 
@@ -120,6 +123,11 @@ void BuildCamera(Engine* engine) {
     kamera->transform().SetLocalEulerAngles({10, 0, 0});
     auto* cam = kamera->AddComponent<eng::Camera>();
     cam->SetFarClipPlane(600);
+    auto* animator = kamera->AddComponent<eng::Animator>();
+    animator->SetController(CameraShake());
+    chovani->komponenty.animator = animator;
+    chovani->shakeX = eng::AnimationCurve({{0, 0}, {0.25f, 8}, {0.5f, -8}, {0.75f, 5}, {1, 0}});
+    chovani->shakeY = eng::AnimationCurve({{0, 0}, {0.2f, -6}, {0.45f, 7}, {0.7f, -4}, {1, 0}});
 }
 
 void BuildSteering() {
@@ -163,6 +171,7 @@ void BuildFlight(hra::PanelManager* panels) {
     BuildSounds();
     BuildSteering();
     WireInterface(engine, managery, panels);
+    BuildScreenEffects(engine);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 #include "_Skripty/_Engine/Litatko/LitatkoKoupeni.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "scenes/menu/animations.h"
 
 namespace scenes {
 namespace {
@@ -208,7 +210,7 @@ void Model(eng::GameObject* stroj, const Zaznam& z, hra::Litatko* litatko) {
     z.model(b);
     naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(hra::Engine::JmenoModu(z.typ)));
     naklon->gameObject().AddComponent<eng::MeshRenderer>();
-    litatko->naklon = naklon;
+    stroj->AddComponent<eng::Animator>()->SetController(MachineLean());
     litatko->trepani.trepani = naklon;
 }
 

@@ -50,7 +50,7 @@ TEST_F(EngineStart, FirstPanelIsChosenFromTheStaticsKeptOverTheReload) {
         } else {
             for (const char* p : kPanely) EXPECT_FALSE(PanelAktivni(p)) << p;
             EXPECT_FALSE(hra::EngineGarage::instance->popisky.offset->gameObject().activeSelf());
-            EXPECT_FALSE(E().UI.animatorTmaveKraje->activeSelf());
+            EXPECT_FALSE(E().UI.animatorTmaveKraje->gameObject().activeSelf());
         }
         EXPECT_EQ(Engine::mode, c.mode);
         EXPECT_FALSE(hra::EngineArkady::garaz) << "an honoured request is cleared";
