@@ -10,6 +10,7 @@
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/core/world.h"
+#include "engine/store/prefs.h"
 #include "engine/util/log.h"
 
 namespace app {
@@ -37,6 +38,16 @@ void DumpRun(nlohmann::json& state) {
     state["vysledek"] = vysledek ? vysledek->text() : std::string();
 }
 
+// The current mode's best-score keeper: its stored best, its result label and its send flag.
+void DumpNejlepsiSkore(nlohmann::json& state) {
+    hra::Engine* engine = hra::Engine::instance;
+    hra::NejlepsiSkoreManager_V2* nsm = engine ? engine->NSM.Pro(hra::Engine::mode) : nullptr;
+    eng::Text* text = nsm ? nsm->nejlepsiSkore.dohrano.text.get() : nullptr;
+    state["nejlepsiSkore"] = nsm ? nsm->VratNejlepsiSkore() : 0.f;
+    state["nejlepsiText"] = text ? text->text() : std::string();
+    state["odesli"] = nsm ? eng::Prefs::GetInt(nsm->zapamet.klic + "_odesli") : 0;
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -49,6 +60,7 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpNejlepsiSkore(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -4,6 +4,7 @@
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
+#include "_Skripty/Level/LevelSystem.h"
 #include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/System/PlatformyManager.h"
 #include "_Skripty/System/SystemManager.h"
@@ -59,8 +60,12 @@ void BuildInit() {
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
     using J = eng::SystemLanguage;
     jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};
+    jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
     eng::GameObject::Create("KonfigurujJoystickyNastaveni")->AddComponent<hra::KonfigurujJoystickyNastaveni>();
     eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();
+    // A root object, so it lives on through every reload of the game scene. The levels come
+    // with the missions.
+    eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
 }
 
 }  // namespace scenes

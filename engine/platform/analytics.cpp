@@ -20,9 +20,10 @@ std::string Analytics::FilePath() {
 void Analytics::Restart() { startedThisRun = false; }
 
 void Analytics::CustomEvent(std::string_view name, const AnalyticsValues& values) {
-    nlohmann::json event;
+    // Values keep the order they were given in.
+    nlohmann::ordered_json event;
     event["event"] = std::string(name);
-    nlohmann::json& fields = event["values"] = nlohmann::json::object();
+    nlohmann::ordered_json& fields = event["values"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values)
         std::visit([&](const auto& v) { fields[key] = v; }, value);
     std::string line = event.dump();

@@ -32,6 +32,7 @@
 #include "scenes/menu/animations.h"
 #include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
 namespace scenes {
@@ -158,6 +159,7 @@ void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager*
     if (eng::Transform* skore = PanelChild(panels, panel::kIngame, "Skore"))
         skore->gameObject().AddComponent<hra::SkoreIngame>();
     WireResults(engine, managery, panels);
+    BuildNejlepsiSkore(engine, panels);
 }
 
 }  // namespace

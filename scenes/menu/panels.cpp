@@ -1,5 +1,6 @@
 #include "scenes/menu/panels.h"
 
+#include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsTlacitko.h"
 #include "_Skripty/Frameworks/Dialog/DialogZprava.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "engine/core/world.h"
@@ -65,20 +66,28 @@ struct Stavitel {
         return pm->panely.back();
     }
 
-    void ScoreText(eng::GameObject* panel, const char* jmeno, float y) {
-        eng::Text* t = DefaultControls::CreateText(&panel->transform(), "0", jmeno, {600, 80});
-        t->SetFontSize(56);
+    eng::Text* ScoreText(eng::GameObject* panel, const char* jmeno, float y, const char* text = "0",
+                         eng::Vector2 velikost = {600, 80}, int pismo = 56) {
+        eng::Text* t = DefaultControls::CreateText(&panel->transform(), text, jmeno, velikost);
+        t->SetFontSize(pismo);
         t->SetAlignment(eng::TextAnchor::MiddleCenter);
         static_cast<eng::RectTransform&>(t->transform()).SetAnchoredPosition({0, y});
+        return t;
+    }
+
+    // The button's press is counted by the analytics under the button's name.
+    static void Analytika(eng::Button* b) {
+        auto* a = b->gameObject().AddComponent<hra::OzmoAnalyticsTlacitko>();
+        b->onClick.AddSceneListener(a, &hra::OzmoAnalyticsTlacitko::Proved);
     }
 };
 
 void BuildPanels(Stavitel& s) {
     using namespace panel;
     eng::GameObject* menu = s.Panel(kMenu, "LITATKO", Pauza::Deaktivace);
-    s.Tlacitko(menu, "Arcade", 0, kGaraz);
-    s.Tlacitko(menu, "Missions", 1, kMise);
-    s.Tlacitko(menu, "Events", 2, kEventy);
+    Stavitel::Analytika(s.Tlacitko(menu, "Arcade", 0, kGaraz));
+    Stavitel::Analytika(s.Tlacitko(menu, "Missions", 1, kMise));
+    Stavitel::Analytika(s.Tlacitko(menu, "Events", 2, kEventy));
 
     eng::GameObject* garaz = s.Panel(kGaraz, "GARAGE");
     s.Tlacitko(garaz, "Play", 0);
@@ -117,6 +126,8 @@ void BuildPanels(Stavitel& s) {
     for (const char* konec : {kKonecHry, kKonecHryMise, kKonecHryEvent}) {
         eng::GameObject* p = s.Panel(konec, "GAME OVER");
         s.ScoreText(p, "Skore", 200);
+        // The mode's best, written by its best-score keeper at the end of a run.
+        if (konec != kKonecHryMise) s.ScoreText(p, "Best", 110, "", {600, 100}, 36);
         s.Tlacitko(p, "Play again", 1);
         s.Tlacitko(p, "Menu", 2);
     }

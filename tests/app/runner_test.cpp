@@ -12,6 +12,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -369,6 +370,98 @@ TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
     EXPECT_GT(Pocet(px, w, 480, 490, 800, 560, zluta), 300) << "its name under it";
     EXPECT_GT(Pocet(px, w, 140, 490, 400, 560, zluta), 200) << "the label of the machine beside it";
     EXPECT_GT(Pocet(px, w, 190, 150, 410, 350, modra), 1000) << "the bars' fills";
+    stbi_image_free(px);
+}
+
+}  // namespace
+
+namespace {
+
+// The Explorer, first in the garage row, steered into the corridor's wall: the later the
+// turn, the longer the flight.
+std::string ExplorerBeh(double zatocka) {
+    return "1.5 click Arcade\n3.0 click Play\n" + std::to_string(zatocka) + " key down Left\n" +
+           std::to_string(zatocka + 2.5) + " key up Left\n";
+}
+
+struct Vysledek {
+    std::string state;
+    int ulozeno = 0;  // the protected best as the game stored it
+};
+
+// One process of the real game on the data directory; then its protected store is read with
+// the directory's own key.
+Vysledek HrajExplorer(const test::TempDir& dir, double zatocka, const std::string& extra = "") {
+    WriteScript(dir.File("explorer.txt"), ExplorerBeh(zatocka) + extra);
+    std::string out;
+    Vysledek v;
+    EXPECT_EQ(RunGame(dir, "--frames 800 --input " + dir.File("explorer.txt") + " --dump-state " + dir.File("state.json"), &out), 0)
+        << out;
+    v.state = ReadFile(dir.File("state.json"));
+    eng::Prefs::Use(eng::OpenPrefsDatabase(dir.File("prefs.db")));
+    eng::ProtectedPrefs::UseKeyFile(dir.File("protected.key"));
+    v.ulozeno = eng::ProtectedPrefs::GetInt("nejlepsiSkore_Explorer");
+    eng::Prefs::Use(nullptr);
+    eng::ProtectedPrefs::UseProcessKey();
+    return v;
+}
+
+TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
+    test::TempDir dir;
+    Vysledek prvni = HrajExplorer(dir, 4.5);
+    ASSERT_EQ(Field(prvni.state, "panel"), "Konec hry") << prvni.state;
+    int skore = std::stoi(Field(prvni.state, "skore"));
+    ASSERT_GT(skore, 20) << prvni.state;
+    EXPECT_EQ(Field(prvni.state, "nejlepsiText"), "NO BEST") << prvni.state;
+    EXPECT_EQ(std::stod(Field(prvni.state, "nejlepsiSkore")), skore) << prvni.state;
+    EXPECT_EQ(Field(prvni.state, "odesli"), "1") << prvni.state;
+    EXPECT_EQ(prvni.ulozeno, skore);
+    std::string konec = "{\"event\":\"Konec hry Explorer\",\"values\":{\"Litatko\":\"Explorer\",\"Skore\":" +
+                        std::to_string(skore) + ".0}}";
+    EXPECT_EQ(CountLines(dir.File("analytics.jsonl"), konec), 1) << ReadFile(dir.File("analytics.jsonl"));
+
+    // The same flight again is no record; the label shows the first score.
+    Vysledek stejny = HrajExplorer(dir, 4.5);
+    EXPECT_EQ(Field(stejny.state, "skore"), std::to_string(skore)) << stejny.state;
+    EXPECT_EQ(Field(stejny.state, "nejlepsiText"), "BEST\\n" + std::to_string(skore)) << stejny.state;
+    EXPECT_EQ(stejny.ulozeno, skore);
+
+    // A later turn flies further: a new best, stored and marked for sending.
+    Vysledek lepsi = HrajExplorer(dir, 5.5);
+    int vic = std::stoi(Field(lepsi.state, "skore"));
+    ASSERT_GT(vic, skore) << lepsi.state;
+    EXPECT_EQ(Field(lepsi.state, "nejlepsiText"), "NEW BEST SCORE\\n") << lepsi.state;
+    EXPECT_EQ(Field(lepsi.state, "odesli"), "1") << lepsi.state;
+    EXPECT_EQ(lepsi.ulozeno, vic);
+
+    // The shorter flight once more leaves the larger best.
+    Vysledek horsi = HrajExplorer(dir, 4.5);
+    EXPECT_EQ(Field(horsi.state, "nejlepsiText"), "BEST\\n" + std::to_string(vic)) << horsi.state;
+    EXPECT_EQ(std::stod(Field(horsi.state, "nejlepsiSkore")), vic) << horsi.state;
+    EXPECT_EQ(horsi.ulozeno, vic);
+}
+
+// Under the offscreen driver, a second run's result: the score line and, under it, the best
+// label on two lines. A window run counts wall-clock time, so the first, headless run flies
+// much further to stay the best.
+TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
+    test::TempDir dir;
+    HrajExplorer(dir, 5.5);
+    WriteScript(dir.File("shot.txt"), ExplorerBeh(4.5) + "8.5 screenshot " + dir.File("best.png") + "\n");
+    std::string out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 800 --input " + dir.File("shot.txt") + " --dump-state " + dir.File("state.json"), &out), 0)
+        << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    ASSERT_EQ(Field(state, "nejlepsiText").substr(0, 6), "BEST\\n") << state;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(dir.File("best.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << out;
+    ASSERT_EQ(w, 1280);
+    auto bila = [](const unsigned char* c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
+    EXPECT_GT(Pocet(px, w, 400, 125, 880, 200, bila), 1500) << "the score line";
+    int horni = Pocet(px, w, 500, 205, 780, 250, bila), dolni = Pocet(px, w, 500, 250, 780, 295, bila);
+    EXPECT_GT(horni, 150) << "\"BEST\"";
+    EXPECT_GT(dolni, 150) << "the best's value under it";
     stbi_image_free(px);
 }
 

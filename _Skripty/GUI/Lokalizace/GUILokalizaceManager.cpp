@@ -115,4 +115,30 @@ std::string GUILokalizaceManager::LokalizaceBezpecnaKvalitaSnizeno() const {
     });
 }
 
+GUILokalizaceManager::Preklady GUILokalizaceManager::LevelZamcen(LevelJmeno jmeno, bool diakritika) {
+    if (jmeno == LevelJmeno::Mission)
+        return {
+            "MISSION IS\nLOCKED",
+            "MISIA JE ZAMKNUTA",
+            diakritika ? "MISE JE ZAMČENA" : "MISE JE ZAMCENA",
+            "任务\n尚未解锁",
+            diakritika ? "LA MISION\nESTÁ BLOQUEADO" : "LA MISION\nESTA BLOQUEADO",
+            diakritika ? "A MISSÃO\nESTÁ BLOQUEADA" : "A MISSAO\nESTA BLOQUEADA",
+            "ミッションは\nロックされています",
+            "МИССИЯ\nЗАБЛОКИРОВАНА",
+        };
+    return {
+        "LEVEL IS\nLOCKED",
+        "LEVEL JE ZAMKNUTY",
+        diakritika ? "LEVEL JE ZAMČEN" : "LEVEL JE ZAMCEN",
+        "关卡\n尚未解锁",
+        diakritika ? "EL NIVEL\nESTÁ BLOQUEADO" : "EL NIVEL\nESTA BLOQUEADO",
+        diakritika ? "O NÍVEL\nESTÁ BLOQUEADO" : "O NIVEL\nESTA BLOQUEADO",
+        "レベルは\nロックされています",
+        "УРОВЕНЬ\nЗАБЛОКИРОВАН",
+    };
+}
+
+std::string GUILokalizaceManager::LokalizaceLMLevelZamcen() const { return VratPreklad(LevelZamcen(levelJmeno, diakritikaFont)); }
+
 }  // namespace hra

@@ -32,6 +32,9 @@ public:
     std::string LokalizaceTroubleVR() const;
     std::string LokalizaceVarovaniBezGyra() const;
     std::string LokalizaceBezpecnaKvalitaSnizeno() const;
+    std::string LokalizaceLMLevelZamcen() const;
+    // The locked-level message in every language, for the level word and the font.
+    static Preklady LevelZamcen(LevelJmeno jmeno, bool diakritika);
 
     void Awake() override;
 

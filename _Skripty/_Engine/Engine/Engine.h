@@ -12,6 +12,7 @@
 #include "_Skripty/GUI/Komponenty/GUIDrag.h"
 #include "_Skripty/GUI/Komponenty/GUISliderNastaveni_V3.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
+#include "_Skripty/Managery/NejlepsiSkoreManager_V2.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/Scena/NactiScenu.h"
@@ -93,6 +94,12 @@ public:
         eng::Ref<eng::Transform> instanceParent;
         eng::Ref<eng::Transform> kokpit;
     };
+    // One best-score keeper per mode, in mode order.
+    struct NSMTyp {
+        eng::Ref<NejlepsiSkoreManager_V2> explorer, madness, destroyer, attacker, canon, horizon, defender, koth, mos;
+        // The keeper of a mode; null when the scene has none for it.
+        NejlepsiSkoreManager_V2* Pro(Mode m) const;
+    };
     // What world generation does for a run. It is built on its own side, which sets these
     // when its components wake; an unset hook is skipped.
     struct ProstrediHooky {
@@ -107,6 +114,7 @@ public:
     UIKomponenty UI;
     Lokalizace lokalizace;
     Komponenty komponenty;
+    NSMTyp NSM;
     std::vector<eng::Ref<Litatko>> litatka;
 
     static constexpr float nasobicVelikost = 1.65f;

@@ -1,7 +1,7 @@
 #pragma once
 // The score ladder and the per-mode best scores. Least form: what the game over, the arcade
-// set-up and the events call; the ladder, the top lists and the best scores come with the
-// score ladder.
+// set-up and the events call, and the saving of the mode's best at the end of a run; the
+// ladder, the top lists and the record animations come with the score ladder.
 #include <string>
 
 #include "engine/core/world.h"
@@ -10,9 +10,17 @@ namespace hra {
 
 class EngineSkore : public eng::Component {
 public:
+    struct OstatniNastaveni {
+        // Shown when a run sets a new best.
+        eng::Ref<eng::GameObject> trysky;
+    };
+
+    OstatniNastaveni ostatni;
+
     static inline EngineSkore* instance = nullptr;
 
-    void UlozNejlepsiSkoreKonec() {}
+    // Compares the run's score with its mode's best; a new best turns the result text red.
+    void UlozNejlepsiSkoreKonec();
     // The best-players block of the result text; empty while there is no ladder.
     std::string NejlepsiHraciKonec() { return {}; }
     // Runs on the caller, with the mode's bar speed.
