@@ -9,6 +9,7 @@
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
+#include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "engine/util/log.h"
@@ -38,6 +39,14 @@ void DumpRun(nlohmann::json& state) {
     state["vysledek"] = vysledek ? vysledek->text() : std::string();
 }
 
+// The speed gates of the run: the base speed they raise, gates entered and their sounds.
+void DumpSpeedGates(nlohmann::json& state) {
+    hra::Litatko* litatko = hra::Engine::soucasneLitatko.get();
+    state["rychlostZakladni"] = litatko ? litatko->RychlostLetuZakladni() : 0.f;
+    state["brany"] = hra::EngineProstredi::instance ? hra::EngineProstredi::instance->pocetBran : 0;
+    state["zrychleni"] = hra::EngineZvuky::instance ? hra::EngineZvuky::instance->zrychleni.prehrano : 0;
+}
+
 // The current mode's best-score keeper: its stored best, its result label and its send flag.
 void DumpNejlepsiSkore(nlohmann::json& state) {
     hra::Engine* engine = hra::Engine::instance;
@@ -60,6 +69,7 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';

@@ -11,7 +11,15 @@ public:
 
     static constexpr float maximalniRychlost = 600;
 
+    // A gate lent again from the corridor's pool is a new gate.
+    void OnEnable() override { projeto = false; }
     void OnTriggerEnter(eng::Collider& ostatni) override;
+
+private:
+    void ZapocitejPrujezd();
+
+    // Entered by the flying body since it was placed.
+    bool projeto = false;
 };
 
 }  // namespace hra

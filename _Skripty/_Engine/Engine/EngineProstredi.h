@@ -65,6 +65,8 @@ public:
     bool noc = false;
     std::vector<eng::Ref<Blok>> seznamBloku;
     PollKopii poll;
+    // Speed gates the flying body entered in this scene's run, for the state dump.
+    int pocetBran = 0;
 
     static inline EngineProstredi* instance = nullptr;
     static PollKopii* PollKoridoru() { return instance ? &instance->poll : nullptr; }

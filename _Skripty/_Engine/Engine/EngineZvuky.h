@@ -12,6 +12,8 @@ public:
     struct ZvukNastaveni {
         eng::AudioClipPtr klip;
         float hlasitost = 1;
+        // One-shots started in this scene, for the state dump.
+        int prehrano = 0;
     };
 
     ZvukNastaveni miseSplnena;
@@ -28,8 +30,10 @@ public:
 
     static inline EngineZvuky* instance = nullptr;
 
-    void ProvedOneShot(const ZvukNastaveni& zn) {
-        if (audioSource && zn.klip) audioSource->PlayOneShot(zn.klip, zn.hlasitost);
+    void ProvedOneShot(ZvukNastaveni& zn) {
+        if (!audioSource || !zn.klip) return;
+        audioSource->PlayOneShot(zn.klip, zn.hlasitost);
+        ++zn.prehrano;
     }
 
     void Awake() override { instance = this; }

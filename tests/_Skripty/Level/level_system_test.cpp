@@ -285,7 +285,7 @@ TEST(LevelSystemScena, StartUpSceneKeepsItsLevelSystemAcrossLoads) {
     EXPECT_TRUE(sw.log().Contains("LS: LevelSystem nema zadny level"));
     ASSERT_NE(hra::GUILokalizaceManager::instance, nullptr);
     EXPECT_EQ(hra::GUILokalizaceManager::instance->LokalizaceLMLevelZamcen(), "MISSION IS\nLOCKED");
-    sw.Load("Menu");
+    for (int i = 0; i < 3; ++i) sw.Load("Menu");  // a reload ends every run
     EXPECT_EQ(LevelSystem::instance, ls);
     EXPECT_EQ(eng::FindObjectsOfType<LevelSystem>().size(), 1u);
 }

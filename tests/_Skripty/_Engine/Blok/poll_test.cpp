@@ -119,7 +119,12 @@ TEST_F(PollKopiiTest, ACopyDestroyedByOtherMeansDropsOutAndThePoolLendsOn) {
 }
 
 TEST_F(PollKopiiTest, AReusedTriggerReportsTheNextPassAtItsNewPlace) {
-    hra::Litatko* litatko = eng::GameObject::Create("Stroj")->AddComponent<hra::Litatko>();
+    // The machine hovers at its place under the flying body.
+    eng::GameObject* hrac = eng::GameObject::Create("Telo");
+    eng::GameObject* stroj = eng::GameObject::Create("Stroj", &hrac->transform());
+    stroj->SetTag("Player");
+    stroj->AddComponent<eng::BoxCollider>();
+    hra::Litatko* litatko = stroj->AddComponent<hra::Litatko>();
     litatko->SetRychlostLetuZakladni(100);
     hra::Engine::soucasneLitatko = litatko;
     eng::GameObject* branaSablona = eng::GameObject::CreateAsset("Brana");
@@ -127,9 +132,6 @@ TEST_F(PollKopiiTest, AReusedTriggerReportsTheNextPassAtItsNewPlace) {
     spoust->SetIsTrigger(true);
     spoust->SetSize({4, 4, 1});
     branaSablona->AddComponent<hra::BlokZrychleni>();
-    eng::GameObject* hrac = eng::GameObject::Create("Hrac");
-    hrac->SetTag("Player");
-    hrac->AddComponent<eng::BoxCollider>();
     auto* rb = hrac->AddComponent<eng::Rigidbody>();
     rb->SetUseGravity(false);
     rb->SetVelocity({0, 0, 20});

@@ -1,6 +1,9 @@
 // The special blocks: destructible, speed gate, breakable, random material and the eraser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Blok/BlokNastaveniBarvy.h"
@@ -16,6 +19,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/meshes.h"
 #include "engine/render/text_mesh.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/button.h"
+#include "scenes/menu/menu.h"
+#include "scenes/menu/panels.h"
 #include "tests/_Skripty/_Engine/Blok/prostredi_fixture.h"
 
 namespace {
@@ -211,8 +218,8 @@ protected:
         zvuky->audioSource = z->AddComponent<eng::AudioSource>();
         std::vector<float> ticho(100, 0.f);
         zvuky->zrychleni = {eng::AudioClip::Create("zrychleni", ticho, 1, 22050), 0.7f};
-        hrac = eng::GameObject::Create("Hrac")->AddComponent<eng::BoxCollider>();
-        hrac->gameObject().SetTag("Player");
+        hrac = stroj->AddComponent<eng::BoxCollider>();
+        stroj->SetTag("Player");
     }
     int Zvuku() const {
         int n = 0;
@@ -239,19 +246,58 @@ INSTANTIATE_TEST_SUITE_P(Blok, BlokZrychleniGate,
                                            Zrychleni{800, 1, 600}, Zrychleni{100, 0.5f, 50},
                                            Zrychleni{100, -2, 0}));
 
-TEST_F(BlokZrychleniGate, OnlyThePlayerIsSpedUpOncePerPass) {
+TEST_F(BlokZrychleniGate, OnlyTheCurrentMachineIsSpedUpOncePerPass) {
     litatko->SetRychlostLetuZakladni(100);
     eng::BoxCollider* cizi = eng::GameObject::Create("Enemy")->AddComponent<eng::BoxCollider>();
     brana->OnTriggerEnter(*cizi);
-    EXPECT_EQ(litatko->RychlostLetuZakladni(), 100);
+    eng::BoxCollider* jiny = eng::GameObject::Create("Jiny Stroj")->AddComponent<eng::BoxCollider>();
+    jiny->gameObject().SetTag("Player");
+    brana->OnTriggerEnter(*jiny);
+    EXPECT_EQ(litatko->RychlostLetuZakladni(), 100) << "neither another tag nor another machine";
     EXPECT_EQ(Zvuku(), 0);
-    // Flown through for real: one entry, however many steps it stays inside.
-    auto* rb = hrac->gameObject().AddComponent<eng::Rigidbody>();
+    // Flown through for real as in the game: the machine under a body that has a tagged collider
+    // of its own. One speed-up, however many colliders enter and steps it stays inside.
+    eng::GameObject* telo = eng::GameObject::Create("Telo");
+    telo->SetTag("Player");
+    telo->AddComponent<eng::SphereCollider>()->SetIsTrigger(true);
+    auto* rb = telo->AddComponent<eng::Rigidbody>();
     rb->SetUseGravity(false);
+    litatko->transform().SetParent(&telo->transform(), false);
     rb->SetVelocity({0, 0, 10});
     tw.StepSeconds(4);
     EXPECT_FLOAT_EQ(litatko->RychlostLetuZakladni(), 110);
     EXPECT_EQ(Zvuku(), 1);
+}
+
+// The game's own scene: a Cannoneer flies straight along the corridor through its gates. Each
+// gate counts its pass apart from the speed-up, so a gate firing twice shows as more sounds
+// than gates and a base speed of 1.21 per gate.
+TEST(BlokZrychleniMenu, EachGateOfTheCorridorSpeedsTheMachineUpOnceWithOneSound) {
+    test::TestWorld tw(3);
+    eng::Prefs::SetInt("posunuto", 4);
+    tw.Register("Menu", scenes::BuildMenu);
+    tw.Load("Menu");
+    tw.StepSeconds(0.5);
+    scenes::MenuButton(std::string(scenes::panel::kMenu) + "/Arcade")->Press();
+    tw.Step();
+    scenes::MenuButton(std::string(scenes::panel::kGaraz) + "/Play")->Press();
+    tw.StepSeconds(1.5);
+    hra::Engine* engine = hra::Engine::instance;
+    ASSERT_TRUE(engine && engine->startHry);
+    hra::Litatko* litatko = hra::Engine::soucasneLitatko.get();
+    ASSERT_EQ(litatko->typ, hra::Engine::Mode::Cannoneer);
+    const float zaklad = litatko->rychlost.let * hra::Engine::nasobicVelikost;
+    hra::EngineZvuky* zvuky = hra::EngineZvuky::instance;
+    eng::AudioSystem::Get().recording()->ClearPlays();
+    tw.StepSeconds(20);
+    ASSERT_FALSE(engine->konecHry) << "nothing stands in the turret mode's straight line";
+    int brany = hra::EngineProstredi::instance->pocetBran;
+    ASSERT_GE(brany, 2) << "the corridor has gates on the machine's line";
+    EXPECT_NEAR(litatko->RychlostLetuZakladni(), std::min(zaklad * std::pow(1.1f, float(brany)), 600.f), 0.01f);
+    int zvuku = 0;
+    for (const auto& p : eng::AudioSystem::Get().recording()->plays()) zvuku += p.oneShot && p.clip == zvuky->zrychleni.klip;
+    EXPECT_EQ(zvuku, brany);
+    EXPECT_EQ(zvuky->zrychleni.prehrano, brany);
 }
 
 // ---- breakable ----

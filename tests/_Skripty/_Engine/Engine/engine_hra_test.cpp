@@ -1,6 +1,8 @@
 // The real game, started headless and played from a script: menu, garage, a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,7 +53,38 @@ TEST(EngineScriptedRun, ArcadePlayFliesAndScores) {
     EXPECT_NE(stav.find("\"konecHry\": false"), std::string::npos) << stav;
     EXPECT_EQ(Cislo(stav, "mode"), 0) << stav;
     EXPECT_GT(Cislo(stav, "skore"), 20) << "about 49.5 units a second since the delayed start: " << stav;
-    EXPECT_GE(Cislo(stav, "pooledObjects"), 0) << stav;
+}
+
+// The number after "key": in the dump.
+double Hodnota(const std::string& json, const std::string& klic) {
+    std::size_t at = json.find("\"" + klic + "\": ");
+    return at == std::string::npos ? -1 : std::stod(json.substr(at + klic.size() + 4));
+}
+
+// Four steps right in the garage pick the Cannoneer, which flies straight through the
+// corridor's gates for half a minute.
+TEST(EngineScriptedRun, CannoneerGatesSpeedUpOnceEachWithOneSound) {
+    test::TempDir dir;
+    {
+        std::ofstream script(dir.File("brany.txt"));
+        script << "1.5 click Arcade\n";
+        for (int i = 0; i < 4; ++i) script << 2.0 + 0.2 * i << " key down Right\n" << 2.05 + 0.2 * i << " key up Right\n";
+        script << "3.5 click Play\n";
+    }
+    std::string vystup;
+    ASSERT_EQ(Spust(dir, "--frames 3150 --seed 3 --input " + dir.File("brany.txt") + " --dump-state " + dir.File("stav.json"),
+                    vystup),
+              0)
+        << vystup;
+    std::string stav = Precti(dir.File("stav.json"));
+    ASSERT_NE(stav.find("\"litatko\": \"Cannoneer\""), std::string::npos) << stav;
+    ASSERT_NE(stav.find("\"startHry\": true"), std::string::npos) << stav;
+    long long brany = Cislo(stav, "brany");
+    ASSERT_GE(brany, 3) << stav;
+    EXPECT_EQ(Cislo(stav, "zrychleni"), brany) << stav;
+    // The Cannoneer's own speed 120 in the size unit 1.65, times 1.1 for each gate.
+    double ocekavana = std::min(120 * 1.65 * std::pow(1.1, double(brany)), 600.0);
+    EXPECT_NEAR(Hodnota(stav, "rychlostZakladni"), ocekavana, 0.01 * ocekavana) << stav;
 }
 
 }  // namespace

@@ -81,12 +81,12 @@ TEST_F(EngineKonec, ResultDependsOnTheKindOfRunAndOnlyFullArcadeAndEventRunsCoun
         bool vlastni;
         float obtiznost;
         const char* panel;
-        const char* text;  // the start of the result text; "" for the score line alone
-        const char* analytika;
+        const char* text;       // the result text, up to the score; none where missions would write it
+        const char* analytika;  // the game-over event sent, "" for none
         const char* zvuk;
     } cases[] = {
         {"event", true, false, false, 0.5f, "Konec hry EVENT", "\n<size=30>SCORE</size> ", "Konec hry EVENT", "konec_hry"},
-        {"mission", false, true, false, 1, "Konec hry Mise", "0", "", "mise_splnena"},
+        {"mission", false, true, false, 1, "Konec hry Mise", nullptr, "", "mise_splnena"},
         {"arcade, custom", false, false, true, 1, "Konec hry", "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS", "",
          "konec_hry"},
         {"arcade, 0.98", false, false, false, 0.98f, "Konec hry", "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS", "",
@@ -112,14 +112,18 @@ TEST_F(EngineKonec, ResultDependsOnTheKindOfRunAndOnlyFullArcadeAndEventRunsCoun
         EXPECT_EQ(Panel(), c.panel);
         ASSERT_GT(E().skore, 10);
         std::string cislo = std::to_string(E().skore);
-        std::string text = TextPanelu(c.panel);
-        bool jenSkore = std::string(c.text).ends_with("</size> ");
-        EXPECT_EQ(text, jenSkore ? c.text + cislo : std::string(c.text));
+        if (c.text) {
+            bool jenSkore = std::string(c.text).ends_with("</size> ");
+            EXPECT_EQ(TextPanelu(c.panel), jenSkore ? c.text + cislo : std::string(c.text));
+        }
         EXPECT_EQ(Radku("Konec hry"), 1) << "the run ends once";
         EXPECT_EQ(Zahrano(c.zvuk), 1);
-        std::string udalost = std::string("OAM: ") + c.analytika + " [Litatko] [Explorer]";
-        EXPECT_EQ(Radku(udalost), *c.analytika ? 1 : 0);
-        EXPECT_EQ(Radku(std::string("OAM: ") + c.analytika + " [Skore] [" + cislo + "]"), *c.analytika ? 1 : 0);
+        if (*c.analytika) {
+            EXPECT_EQ(Radku(std::string("OAM: ") + c.analytika + " [Litatko] [Explorer]"), 1);
+            EXPECT_EQ(Radku(std::string("OAM: ") + c.analytika + " [Skore] [" + cislo + "]"), 1);
+        } else {
+            EXPECT_EQ(tw.log().Count("OAM: Konec hry"), 0) << "no game-over event at all";
+        }
         hra::EngineEvent::KOTHAktivni = false;
         hra::EngineMise::hrajuMise = false;
     }

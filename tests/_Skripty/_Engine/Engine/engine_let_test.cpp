@@ -25,21 +25,24 @@ TEST_F(EngineLet, HeldSteeringSettlesPerModeFamily) {
         Mode mode;
         Past past;
         bool invert;
+        float citlivost;
         float kx, ky;  // the settled velocity as a share of the input
     } cases[] = {
-        {"explorer blends to a quarter", Mode::Explorer, Past::Vypnuto, false, 0.25f, 0.25f},
-        {"attacker the same", Mode::Attacker, Past::Vypnuto, false, 0.25f, 0.25f},
-        {"inverted vertical", Mode::Explorer, Past::Vypnuto, true, 0.25f, -0.25f},
-        {"horizon", Mode::Horizon, Past::Vypnuto, false, 0.25f, 0.25f},
-        {"horizontal mirror trap", Mode::Explorer, Past::PretocHorizontalne, false, -1 / 6.f, 0.25f},
-        {"vertical mirror trap", Mode::Explorer, Past::PretocVertikalne, false, 0.25f, -1 / 6.f},
-        {"cannoneer flies straight", Mode::Cannoneer, Past::Vypnuto, false, 0, 0},
-        {"defender flies straight", Mode::Defender, Past::Vypnuto, false, 0, 0},
+        {"explorer blends to a quarter", Mode::Explorer, Past::Vypnuto, false, 1, 0.25f, 0.25f},
+        {"attacker the same", Mode::Attacker, Past::Vypnuto, false, 1, 0.25f, 0.25f},
+        {"inverted vertical", Mode::Explorer, Past::Vypnuto, true, 1, 0.25f, -0.25f},
+        {"half sensitivity", Mode::Explorer, Past::Vypnuto, false, 0.5f, 0.125f, 0.125f},
+        {"horizon", Mode::Horizon, Past::Vypnuto, false, 1, 0.25f, 0.25f},
+        {"horizontal mirror trap", Mode::Explorer, Past::PretocHorizontalne, false, 1, -1 / 6.f, 0.25f},
+        {"vertical mirror trap", Mode::Explorer, Past::PretocVertikalne, false, 1, 0.25f, -1 / 6.f},
+        {"cannoneer flies straight", Mode::Cannoneer, Past::Vypnuto, false, 0.5f, 0, 0},
+        {"defender flies straight", Mode::Defender, Past::Vypnuto, false, 1, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.popis);
         VycistiStatiky();
         eng::Prefs::SetInt(kKlicInvert, c.invert ? 1 : 0);
+        eng::Prefs::SetFloat(kKlicCitlivost, c.citlivost);
         Nacti();
         Vzlet(c.mode);
         Rb().SetVelocity({3, 3, 0});
@@ -162,6 +165,15 @@ TEST_F(EngineRebase, ScoreAndEveryRelativePositionStayContinuous) {
     EXPECT_LT(Tr().position().z, 20);
     EXPECT_NEAR(Rb().velocity().z, kDopredu, 1e-3f) << "the velocity is kept";
     EXPECT_GT(E().skore, 1000);
+}
+
+// A crash just before the threshold: the shake still runs when the world shifts, and its
+// steady place must shift with the rig or the view is pulled back a thousand units.
+TEST_F(EngineRebase, AShakeRunningAtTheShiftStaysWithTheBody) {
+    while (Tr().position().z < 998) tw.Step();
+    hra::ChovaniKamery::instance->ShakeKamery();
+    LetSledujSkok(1);
+    EXPECT_EQ(tw.log().Count("Engine: Rebase"), 1);
 }
 
 TEST_F(EngineRebase, CannonHoldsTheShiftUntilItIsGone) {
