@@ -78,7 +78,7 @@ eng::ControllerPtr DarkEdges() {
     std::vector<eng::LinearCurve> klid, zmizeni;
     for (const char* kraj : {"Levy", "Pravy"}) klid.push_back({kraj, AnimatedProperty::Alpha, 1, 1});
     zmizeni = {{"Levy", AnimatedProperty::Alpha, 1, 0},  {"Pravy", AnimatedProperty::Alpha, 1, 0},
-               {"Levy", AnimatedProperty::PositionX, -560, -760}, {"Pravy", AnimatedProperty::PositionX, 560, 760}};
+               {"Levy", AnimatedProperty::PositionX, -600, -700}, {"Pravy", AnimatedProperty::PositionX, 600, 700}};
     c->AddState("Kraje", Pose("kraje", klid)).transitions.push_back(On("ZmizeniKraju", "ZmizeniKraju"));
     c->AddState("ZmizeniKraju", LinearClip("zmizeni", 0.6f, zmizeni));
     return c;

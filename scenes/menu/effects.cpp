@@ -38,8 +38,8 @@ eng::Animator* Animator(eng::GameObject* go, eng::ControllerPtr controller) {
 eng::Animator* BuildDarkEdges() {
     eng::GameObject* kraje = Vrstva("Tmave Kraje");
     const eng::Color tma{0.01f, 0.02f, 0.05f, 0.55f};
-    Pruh(kraje, "Levy", {300, 720}, {-560, 0}, tma);
-    Pruh(kraje, "Pravy", {300, 720}, {560, 0}, tma);
+    Pruh(kraje, "Levy", {80, 720}, {-600, 0}, tma);
+    Pruh(kraje, "Pravy", {80, 720}, {600, 0}, tma);
     return Animator(kraje, scenes::DarkEdges());
 }
 

@@ -34,8 +34,6 @@ public:
     // Crashes, destroyed blocks and near explosions: outside VR the camera's animation, in VR
     // a wobble of the machine.
     void ShakeKamery();
-    // The world shift moved the rig by `posun`: a shake's steady place moves with it.
-    void PosunSvet(eng::Vector3 posun) { klidnaPozice += posun; }
     // Undoes the cockpit tilt at game over; the least form has no tilt to undo.
     void KonecTilt() {}
     int PocetShake() const { return pocetShake; }
