@@ -12,6 +12,7 @@
 #include "_Skripty/Zapamet/DefaultZapamet.h"
 #include "engine/core/world.h"
 #include "scenes/init_dialogs.h"
+#include "scenes/lokalizace.h"
 
 namespace scenes {
 namespace {
@@ -58,8 +59,7 @@ void BuildInit() {
     AddSystem();
     BuildDialogManager();
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
-    using J = eng::SystemLanguage;
-    jazyk->systemovyJazyk = {J::English, J::Slovak, J::Czech, J::Chinese, J::Spanish, J::Portuguese, J::Japanese, J::Russian};
+    jazyk->systemovyJazyk = Jazyky();
     jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
     eng::GameObject::Create("KonfigurujJoystickyNastaveni")->AddComponent<hra::KonfigurujJoystickyNastaveni>();
     eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();

@@ -120,6 +120,7 @@ void SceneRegistry::Load(World& world, const Request& r) {
 }
 
 void SceneRegistry::UnloadAll(World& world) {
+    unloading_ = true;
     for (auto& d : loaded_) {
         std::vector<GameObject*> roots = d->roots;
         for (GameObject* root : roots)
@@ -127,6 +128,7 @@ void SceneRegistry::UnloadAll(World& world) {
     }
     loaded_.clear();
     active_ = nullptr;
+    unloading_ = false;
     RefreshLive();
 }
 
@@ -145,6 +147,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 }
 Scene SceneManager::GetActiveScene() { return World::Current().scenes().active(); }
 bool SceneManager::SetActiveScene(const Scene& scene) { return World::Current().scenes().SetActive(scene); }
+bool SceneManager::loadUnderWay() { return World::Current().scenes().loadUnderWay(); }
 int SceneManager::sceneCount() { return World::Current().scenes().loadedCount(); }
 Scene SceneManager::GetSceneAt(int i) { return World::Current().scenes().LoadedAt(i); }
 Scene SceneManager::GetSceneByName(std::string_view name) { return World::Current().scenes().ByName(name); }

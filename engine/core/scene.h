@@ -51,6 +51,8 @@ public:
     bool QueueLoad(std::string_view name, LoadSceneMode mode);
     bool QueueLoad(int buildIndex, LoadSceneMode mode);
     bool hasQueuedLoads() const { return !queue_.empty(); }
+    // A load is queued, or the loaded scenes are being taken down.
+    bool loadUnderWay() const { return !queue_.empty() || unloading_; }
 
     Scene active() const;
     bool SetActive(const Scene& scene);
@@ -93,6 +95,7 @@ private:
     std::vector<SceneData*> live_;
     SceneData* active_ = nullptr;
     SceneData* building_ = nullptr;
+    bool unloading_ = false;
     int nextHandle_ = 1;
 };
 
@@ -103,6 +106,8 @@ public:
     static Scene GetActiveScene();
     static bool SetActiveScene(const Scene& scene);
     static int sceneCount();
+    // A load is queued or under way: what is disabled now is going with its scene.
+    static bool loadUnderWay();
     static Scene GetSceneAt(int i);
     static Scene GetSceneByName(std::string_view name);
     static int sceneCountInBuildSettings();

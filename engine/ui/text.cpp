@@ -10,7 +10,8 @@ Text::Text(const Text& o)
       fontSize_(o.fontSize_),
       lineSpacing_(o.lineSpacing_),
       alignment_(o.alignment_),
-      richText_(o.richText_) {}
+      richText_(o.richText_),
+      font_(o.font_) {}
 
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
@@ -37,6 +38,12 @@ void Text::SetAlignment(TextAnchor a) {
     SetVerticesDirty();
 }
 
+void Text::SetFont(Font f) {
+    if (f == font_) return;
+    font_ = f;
+    SetVerticesDirty();
+}
+
 void Text::SetSupportRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
@@ -55,6 +62,7 @@ void Text::Populate(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& 
     style.align = text::Align(int(alignment_));
     style.color = color();
     style.richText = richText_;
+    style.bold = font_ == Font::Bold;
     text::Layout(text_, style, rect.size() * k, glyphs_);
     // Glyph quads are pixels from the rect's top left, y down; their v runs down the atlas, as
     // the atlas texture samples it, so a glyph's bottom edge has the larger v.

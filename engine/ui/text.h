@@ -14,6 +14,9 @@
 
 namespace eng {
 
+// The faces a text can be drawn in; glyphs the face lacks come from the CJK fallback.
+enum class Font { Regular, Bold };
+
 class Text : public Graphic {
 public:
     Text() = default;
@@ -29,6 +32,8 @@ public:
     void SetLineSpacing(float spacing);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a);
+    Font font() const { return font_; }
+    void SetFont(Font f);
     bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool on);
 
@@ -44,6 +49,7 @@ private:
     float lineSpacing_ = 1;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
+    Font font_ = Font::Regular;
     std::uint64_t atlasGeneration_ = 0;
     std::vector<text::GlyphQuad> glyphs_;
 };

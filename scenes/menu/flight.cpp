@@ -114,9 +114,19 @@ void BuildSounds() {
     z->prehrati = zvuk("prehrati");
 }
 
-void BuildCamera(Engine* engine) {
+template <class T>
+T* Nastaveni(hra::PanelManager* panels, const char* jmeno) {
+    eng::Transform* t = PanelChild(panels, panel::kNastaveni, jmeno);
+    return t ? t->GetComponent<T>() : nullptr;
+}
+
+void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     eng::GameObject* rig = eng::GameObject::Create("Kamera Rig");
     auto* chovani = rig->AddComponent<hra::ChovaniKamery>();
+    chovani->komponenty.toggleKabina = Nastaveni<hra::GUIToggleNastaveni>(panels, "Cockpit view");
+    chovani->komponenty.tiltNormal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt");
+    chovani->komponenty.tiltHorizontal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt horizontal");
+    chovani->komponenty.tiltVertical = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt vertical");
     chovani->cil = &engine->transform();
     rig->transform().SetPosition(chovani->odstup);
     eng::GameObject* kamera = eng::GameObject::Create("Main Camera", &rig->transform());
@@ -155,6 +165,8 @@ void WireResults(Engine* engine, eng::GameObject* managery, hra::PanelManager* p
 
 void WireInterface(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
     engine->UI.panelManager = panels;
+    engine->UI.guiToggleInvertY = Nastaveni<hra::GUIToggleNastaveni>(panels, "Invert");
+    engine->UI.citlivostSlider = Nastaveni<hra::GUISliderNastaveni_V3>(panels, "Sensitivity");
     OnClick(PanelButton(panels, panel::kGaraz, "Play"), engine, &Engine::Play);
     if (eng::Transform* skore = PanelChild(panels, panel::kIngame, "Skore"))
         skore->gameObject().AddComponent<hra::SkoreIngame>();
@@ -169,7 +181,7 @@ void BuildFlight(hra::PanelManager* panels) {
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
     eng::GameObject* managery = BuildManagers(engine);
     BuildGarage(engine, managery->GetComponent<hra::EngineEvent>(), panels);
-    BuildCamera(engine);
+    BuildCamera(engine, panels);
     BuildSounds();
     BuildSteering();
     WireInterface(engine, managery, panels);

@@ -4,12 +4,27 @@
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panels.h"
 
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "scenes/lokalizace.h"
 #include "engine/core/world.h"
 
 namespace scenes {
 
+namespace {
+
+// The menu's own: the one in "Init" goes with its scene.
+void BuildLanguage() {
+    auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
+    jazyk->systemovyJazyk = Jazyky();
+    jazyk->diakritikaFont = true;
+    jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
+}
+
+}  // namespace
+
 void BuildMenu() {
+    BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildFlight(panels);

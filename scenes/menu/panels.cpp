@@ -13,74 +13,69 @@
 #include "engine/util/log.h"
 
 namespace scenes {
-namespace {
 
 using eng::DefaultControls;
 using hra::PanelManager;
 using Pauza = PanelManager::Panely::Pauza;
 
+namespace {
 constexpr eng::Color kPozadi{0.05f, 0.08f, 0.16f, 0.85f};
 constexpr eng::Color kTitulek{1.0f, 0.85f, 0.25f, 1};
+}  // namespace
 
-struct Stavitel {
-    PanelManager* pm;
-    eng::Transform* canvas;
+eng::GameObject* Stavitel::Panel(const char* jmeno, const char* titulek, Pauza pauza) {
+    eng::Image* image = DefaultControls::CreatePanel(canvas, jmeno);
+    image->SetColor(kPozadi);
+    eng::Text* t = DefaultControls::CreateText(&image->transform(), titulek, "Title", {900, 90});
+    t->SetFontSize(64);
+    t->SetColor(kTitulek);
+    t->SetAlignment(eng::TextAnchor::MiddleCenter);
+    auto& rt = static_cast<eng::RectTransform&>(t->transform());
+    rt.SetAnchorMin({0.5f, 1});
+    rt.SetAnchorMax({0.5f, 1});
+    rt.SetAnchoredPosition({0, -80});
+    PanelManager::Panely zaznam;
+    zaznam.panel = &image->gameObject();
+    zaznam.pauza = pauza;
+    pm->panely.push_back(zaznam);
+    return &image->gameObject();
+}
 
-    eng::GameObject* Panel(const char* jmeno, const char* titulek, Pauza pauza = Pauza::Vypnuto) {
-        eng::Image* image = DefaultControls::CreatePanel(canvas, jmeno);
-        image->SetColor(kPozadi);
-        eng::Text* t = DefaultControls::CreateText(&image->transform(), titulek, "Title", {900, 90});
-        t->SetFontSize(64);
-        t->SetColor(kTitulek);
-        t->SetAlignment(eng::TextAnchor::MiddleCenter);
-        auto& rt = static_cast<eng::RectTransform&>(t->transform());
-        rt.SetAnchorMin({0.5f, 1});
-        rt.SetAnchorMax({0.5f, 1});
-        rt.SetAnchoredPosition({0, -80});
-        PanelManager::Panely zaznam;
-        zaznam.panel = &image->gameObject();
-        zaznam.pauza = pauza;
-        pm->panely.push_back(zaznam);
-        return &image->gameObject();
+eng::Button* Stavitel::Tlacitko(eng::GameObject* panel, const char* jmeno, int radek, const char* cil) {
+    eng::Button* b = DefaultControls::CreateButton(&panel->transform(), jmeno, jmeno);
+    auto& rt = static_cast<eng::RectTransform&>(b->transform());
+    rt.SetSizeDelta({360, 70});
+    rt.SetAnchoredPosition({0, 120.f - 95.f * radek});
+    if (*cil) {
+        std::string kam = cil;
+        b->onClick.AddSceneListener(pm, [kam](PanelManager& m) { m.ZobrazPanel(kam); });
     }
+    Zaznam(panel).GUIVyber.vyber = radek == 0 ? &b->gameObject() : Zaznam(panel).GUIVyber.vyber.get();
+    return b;
+}
 
-    // A button in a column of the panel; `cil` is the panel it switches to ("" = none yet).
-    eng::Button* Tlacitko(eng::GameObject* panel, const char* jmeno, int radek, const char* cil = "") {
-        eng::Button* b = DefaultControls::CreateButton(&panel->transform(), jmeno, jmeno);
-        auto& rt = static_cast<eng::RectTransform&>(b->transform());
-        rt.SetSizeDelta({360, 70});
-        rt.SetAnchoredPosition({0, 120.f - 95.f * radek});
-        if (*cil) {
-            std::string kam = cil;
-            b->onClick.AddSceneListener(pm, [kam](PanelManager& m) { m.ZobrazPanel(kam); });
-        }
-        Zaznam(panel).GUIVyber.vyber = radek == 0 ? &b->gameObject() : Zaznam(panel).GUIVyber.vyber.get();
-        return b;
-    }
+PanelManager::Panely& Stavitel::Zaznam(eng::GameObject* panel) {
+    for (auto& p : pm->panely)
+        if (p.panel.get() == panel) return p;
+    return pm->panely.back();
+}
 
-    void Zpet(eng::GameObject* panel, eng::Button* tlacitko) { Zaznam(panel).escapeButton = tlacitko; }
+eng::Text* Stavitel::ScoreText(eng::GameObject* panel, const char* jmeno, float y, const char* text,
+                               eng::Vector2 velikost, int pismo) {
+    eng::Text* t = DefaultControls::CreateText(&panel->transform(), text, jmeno, velikost);
+    t->SetFontSize(pismo);
+    t->SetAlignment(eng::TextAnchor::MiddleCenter);
+    static_cast<eng::RectTransform&>(t->transform()).SetAnchoredPosition({0, y});
+    return t;
+}
 
-    PanelManager::Panely& Zaznam(eng::GameObject* panel) {
-        for (auto& p : pm->panely)
-            if (p.panel.get() == panel) return p;
-        return pm->panely.back();
-    }
+// The button's press is counted by the analytics under the button's name.
+void Stavitel::Analytika(eng::Button* b) {
+    auto* a = b->gameObject().AddComponent<hra::OzmoAnalyticsTlacitko>();
+    b->onClick.AddSceneListener(a, &hra::OzmoAnalyticsTlacitko::Proved);
+}
 
-    eng::Text* ScoreText(eng::GameObject* panel, const char* jmeno, float y, const char* text = "0",
-                         eng::Vector2 velikost = {600, 80}, int pismo = 56) {
-        eng::Text* t = DefaultControls::CreateText(&panel->transform(), text, jmeno, velikost);
-        t->SetFontSize(pismo);
-        t->SetAlignment(eng::TextAnchor::MiddleCenter);
-        static_cast<eng::RectTransform&>(t->transform()).SetAnchoredPosition({0, y});
-        return t;
-    }
-
-    // The button's press is counted by the analytics under the button's name.
-    static void Analytika(eng::Button* b) {
-        auto* a = b->gameObject().AddComponent<hra::OzmoAnalyticsTlacitko>();
-        b->onClick.AddSceneListener(a, &hra::OzmoAnalyticsTlacitko::Proved);
-    }
-};
+namespace {
 
 void BuildPanels(Stavitel& s) {
     using namespace panel;
@@ -88,6 +83,7 @@ void BuildPanels(Stavitel& s) {
     Stavitel::Analytika(s.Tlacitko(menu, "Arcade", 0, kGaraz));
     Stavitel::Analytika(s.Tlacitko(menu, "Missions", 1, kMise));
     Stavitel::Analytika(s.Tlacitko(menu, "Events", 2, kEventy));
+    s.Tlacitko(menu, "Settings", 3, kNastaveni);
 
     eng::GameObject* garaz = s.Panel(kGaraz, "GARAGE");
     s.Tlacitko(garaz, "Play", 0);
@@ -122,6 +118,8 @@ void BuildPanels(Stavitel& s) {
     eng::GameObject* pauzaPanel = s.Panel(kPauza, "PAUSE", Pauza::Aktivace);
     s.Zpet(pauzaPanel, s.Tlacitko(pauzaPanel, "Resume", 0, kIngame));
     s.Tlacitko(pauzaPanel, "Menu", 1);
+
+    BuildNastaveni(s);
 
     for (const char* konec : {kKonecHry, kKonecHryMise, kKonecHryEvent}) {
         eng::GameObject* p = s.Panel(konec, "GAME OVER");

@@ -1,15 +1,13 @@
 #pragma once
 #include <string>
 
+#include "_Skripty/Panely/PanelManager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 class Transform;
 }  // namespace eng
-
-namespace hra {
-class PanelManager;
-}
 
 namespace scenes {
 
@@ -24,7 +22,27 @@ inline constexpr const char* kKonecHryMise = "Konec hry Mise";
 inline constexpr const char* kKonecHryEvent = "Konec hry EVENT";
 inline constexpr const char* kEventy = "Eventy";
 inline constexpr const char* kMise = "Mise";
+inline constexpr const char* kNastaveni = "Nastaveni";
 }  // namespace panel
+
+// Adds panels to the manager's list, each with its yellow title and a column of buttons.
+struct Stavitel {
+    using Pauza = hra::PanelManager::Panely::Pauza;
+    hra::PanelManager* pm;
+    eng::Transform* canvas;
+
+    eng::GameObject* Panel(const char* jmeno, const char* titulek, Pauza pauza = Pauza::Vypnuto);
+    // A button in a column of the panel; `cil` is the panel it switches to ("" = none yet).
+    eng::Button* Tlacitko(eng::GameObject* panel, const char* jmeno, int radek, const char* cil = "");
+    void Zpet(eng::GameObject* panel, eng::Button* tlacitko) { Zaznam(panel).escapeButton = tlacitko; }
+    hra::PanelManager::Panely& Zaznam(eng::GameObject* panel);
+    eng::Text* ScoreText(eng::GameObject* panel, const char* jmeno, float y, const char* text = "0",
+                         eng::Vector2 velikost = {600, 80}, int pismo = 56);
+    static void Analytika(eng::Button* b);
+};
+
+// The settings panel: languages, steering toggles, sensitivity and difficulty.
+void BuildNastaveni(Stavitel& s);
 
 // Builds the canvas, the event system and the panel manager with every panel; returns the manager.
 hra::PanelManager* BuildMenuPanels();

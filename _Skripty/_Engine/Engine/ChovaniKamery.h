@@ -3,6 +3,7 @@
 // smoothed follow, the flight view the delayed start asks for and the shake; the view modes,
 // cockpit and effects come with the game camera.
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
+#include "_Skripty/GUI/Komponenty/GUIToggleNastaveni_V2.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/util/curve.h"
@@ -16,6 +17,10 @@ public:
         eng::Ref<eng::Animator> animator;
         // The cockpit view's settings toggle.
         eng::Ref<GUIToggleNastaveni> toggleKabina;
+        // The tilt choices, read when the cockpit tilt comes.
+        eng::Ref<GUIToggleNastaveni_V2> tiltHorizontal;
+        eng::Ref<GUIToggleNastaveni_V2> tiltVertical;
+        eng::Ref<GUIToggleNastaveni_V2> tiltNormal;
     };
 
     KomponentyNastaveni komponenty;

@@ -108,6 +108,7 @@ inline void Managery(Engine* engine, hra::PanelManager* pm) {
     engine->komponenty.restartSceny = restart;
     auto* invert = m->AddComponent<hra::GUIToggleNastaveni>();
     invert->klic = kKlicInvert;
+    invert->nastavDefault = false;  // the tests store the choice themselves
     engine->UI.guiToggleInvertY = invert;
     auto* citlivost = m->AddComponent<hra::GUISliderNastaveni_V3>();
     citlivost->klic = kKlicCitlivost;
