@@ -1,7 +1,9 @@
 #include "scenes/menu/menu.h"
 
 #include "scenes/menu/corridor.h"
+#include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/panel_animations.h"
 #include "scenes/menu/panels.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
@@ -26,6 +28,8 @@ void BuildLanguage() {
 void BuildMenu() {
     BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
+    AnimatePanels(panels);
+    BuildDecoration(panels);
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildFlight(panels);
     BuildCorridor();

@@ -82,6 +82,12 @@ TEST_F(AnimaceSceny, PlayDepartsTheGarageAndFadesTheEdgesAndTheMachineLeansWithT
     EXPECT_EQ(hra::ChovaniKamery::instance->komponenty.animator->CurrentStateName(), "Klid");
     EXPECT_EQ(kamera.localPosition(), eng::Vector3(0)) << "and settles where it was";
     EXPECT_NEAR(Model().localEulerAngles().z, 0, 1e-3) << "after the crash the lean is 0";
+
+    tw.StepSeconds(1);
+    scenes::MenuButton(std::string(scenes::panel::kKonecHry) + "/Play again")->Press();
+    tw.Step();
+    EXPECT_TRUE(e.UI.zatmivackaPruhy->gameObject().activeSelf());
+    EXPECT_EQ(A(e.UI.zatmivackaPruhy).CurrentStateName(), "Zatmivacka") << "the fade bars close before the reload";
 }
 
 TEST_F(AnimaceSceny, InVrTheEdgesAreHiddenAndACrashWobblesTheMachineUntilItRestsAgain) {
