@@ -21,6 +21,10 @@ std::string Radky(std::string napis) {
 
 }  // namespace
 
+std::string NejlepsiSkoreManager_V2::Lokalizace(const std::string& text, const GUILokalizaceText* lokalizace) {
+    return lokalizace ? lokalizace->VratLokalizaci(text) : text;
+}
+
 int NejlepsiSkoreManager_V2::Cele(float hodnota) {
     if (std::isnan(hodnota)) return 0;
     constexpr float kMax = 2147483520.f;  // the largest float below 2^31
@@ -51,7 +55,8 @@ void NejlepsiSkoreManager_V2::GenerujKlic() {
 void NejlepsiSkoreManager_V2::Start() {
     if (eng::Text* hra = nejlepsiSkore.hra.text.get()) {
         bool mam = nejlepsiSkoreHodnota_ > 0;
-        hra->SetText(mam ? Radky(nejlepsiSkore.hra.napis) + Cislo(nejlepsiSkoreHodnota_, "") : std::string());
+        const Hra& h = nejlepsiSkore.hra;
+        hra->SetText(mam ? Radky(Lokalizace(h.napis, h.lokalizace.get())) + Cislo(nejlepsiSkoreHodnota_, "") : std::string());
     }
     if (nejlepsiSkore.dohrano.nastaveni.autoNacti) VypisNejlepsiSkore();
 }
@@ -88,11 +93,12 @@ std::string NejlepsiSkoreManager_V2::Cislo(float hodnota, const std::string& bar
 void NejlepsiSkoreManager_V2::NapisSoucasneSkore(float skore) {
     const SoucasneSkore::Dohrano& d = soucasneSkore.dohrano;
     float zaokrouhleno = Zaokrouhli(skore, nastaveni.desetinnychMist);
+    std::string napis = Lokalizace(d.napis, d.lokalizace.get());
     if (eng::Text* text = d.text.get()) {
-        text->SetText(Radky(d.napis) + Cislo(zaokrouhleno, d.barvaHodnoty));
+        text->SetText(Radky(napis) + Cislo(zaokrouhleno, d.barvaHodnoty));
     } else if (GUIZvetsujHodnotu_V2* zvetsuj = d.zvetsuj.get()) {
         // The counter's template keeps its markup as written.
-        zvetsuj->maska.textCisla = d.napis;
+        zvetsuj->maska.textCisla = napis;
         zvetsuj->SetCislo(float(Cele(zaokrouhleno)));
     }
 }
@@ -106,14 +112,15 @@ void NejlepsiSkoreManager_V2::NapisDohrano(const std::string& napis) {
 bool NejlepsiSkoreManager_V2::PorovnaniSkore(float skore) {
     NapisSoucasneSkore(skore);
     float best = VratNejlepsiSkore();
+    const Dohrano& d = nejlepsiSkore.dohrano;
     if (best == 0) {
-        NapisDohrano(Radky(nejlepsiSkore.dohrano.zadne.napis));
+        NapisDohrano(Radky(Lokalizace(d.zadne.napis, d.zadne.lokalizace.get())));
         NastavNejlepsiSkore(skore);
         eng::Log("NSM: zadny predchozi rekord");
         return false;
     }
     if (Prekonava(skore, best)) {
-        NapisDohrano(Radky(nejlepsiSkore.dohrano.prekonano.napis));
+        NapisDohrano(Radky(Lokalizace(d.prekonano.napis, d.prekonano.lokalizace.get())));
         NastavNejlepsiSkore(skore);
         eng::Log("NSM: padl novy rekord");
         return true;
@@ -133,7 +140,7 @@ void NejlepsiSkoreManager_V2::NastavNejlepsiSkore(float skore) {
 
 std::string NejlepsiSkoreManager_V2::VratFormatovaneNejlepsiSkore(float bestSkore) const {
     const Dohrano::Normalni& n = nejlepsiSkore.dohrano.normalni;
-    return Radky(n.napis) + Cislo(bestSkore, n.barvaHodnoty);
+    return Radky(Lokalizace(n.napis, n.lokalizace.get())) + Cislo(bestSkore, n.barvaHodnoty);
 }
 
 bool NejlepsiSkoreManager_V2::PadloNejlepsiSkore(float skore) {

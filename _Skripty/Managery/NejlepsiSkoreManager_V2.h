@@ -1,10 +1,12 @@
 #pragma once
 // Keeps one best score under one key of the protected store: compares a finished score with
 // it, stores a better one (the first one too) and marks it for the leaderboard send, and
-// writes the result screen's texts.
+// writes the result screen's texts. Each label may have a translation table, with its English
+// text as the fallback.
 #include <string>
 
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu_V2.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "engine/core/event.h"
@@ -40,8 +42,11 @@ public:
         friend class NejlepsiSkoreManager_V2;
         bool metodaVolana_ = false;
     };
+    using Tabulka = eng::Ref<GUILokalizaceText>;
+
     struct Hra {
         std::string napis = "YOUR BEST<br>";
+        Tabulka lokalizace;
         eng::Ref<eng::Text> text;
     };
     struct Dohrano {
@@ -52,12 +57,15 @@ public:
         struct Normalni {
             std::string napis = "BEST<br>";
             std::string barvaHodnoty;
+            Tabulka lokalizace;
         };
         struct Zadne {
             std::string napis = "NO BEST";
+            Tabulka lokalizace;
         };
         struct Prekonano {
             std::string napis = "NEW BEST SCORE<br>";
+            Tabulka lokalizace;
         };
         Nastaveni nastaveni;
         Normalni normalni;
@@ -73,6 +81,7 @@ public:
         struct Dohrano {
             std::string napis = "YOUR SCORE<br>";
             std::string barvaHodnoty;
+            Tabulka lokalizace;
             eng::Ref<eng::Text> text;
             eng::Ref<GUIZvetsujHodnotu_V2> zvetsuj;
         };
@@ -102,6 +111,8 @@ public:
     // Marks the best for sending, then stores it.
     void NastavNejlepsiSkore(float skore);
     std::string VratFormatovaneNejlepsiSkore(float bestSkore) const;
+    // The table's text for the current language, else the text itself.
+    static std::string Lokalizace(const std::string& text, const GUILokalizaceText* lokalizace);
     // Toward zero, held inside the int range, so a huge float never wraps into a negative best.
     static int Cele(float hodnota);
 

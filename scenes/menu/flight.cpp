@@ -28,6 +28,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/ui/button.h"
+#include "engine/ui/default_controls.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/menu/animations.h"
 #include "scenes/menu/effects.h"
@@ -141,12 +143,39 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     chovani->shakeY = eng::AnimationCurve({{0, 0}, {0.2f, -6}, {0.45f, 7}, {0.7f, -4}, {1, 0}});
 }
 
-void BuildSteering() {
+// One on-screen direction button of the run's panel, at `kde` from the corner of `roh`. Keys
+// and the pad never select it: it is pressed only by a pointer.
+eng::GameObject* SmerTlacitko(eng::Transform* ingame, const char* jmeno, const char* popis, eng::Vector2 roh,
+                              eng::Vector2 kde) {
+    eng::Button* b = eng::DefaultControls::CreateButton(ingame, popis, jmeno);
+    eng::Navigation zadna;
+    zadna.mode = eng::NavigationMode::None;
+    b->SetNavigation(zadna);
+    auto& rt = static_cast<eng::RectTransform&>(b->transform());
+    rt.SetAnchorMin(roh);
+    rt.SetAnchorMax(roh);
+    rt.SetSizeDelta({110, 110});
+    rt.SetAnchoredPosition(kde);
+    if (auto* text = b->GetComponentInChildren<eng::Text>(true)) text->SetFontSize(56);
+    return &b->gameObject();
+}
+
+// Keys, the pad's stick and four direction buttons: left and right in the bottom left corner,
+// up and down in the bottom right one.
+void BuildSteering(hra::PanelManager* panels) {
     eng::GameObject* ovladani = eng::GameObject::Create("Ovladani");
     auto* klavesy = ovladani->AddComponent<hra::OvladaniJoystickKlavesy>();
     klavesy->klavesy.AddKeys(eng::KeyComposite::Arrows()).AddKeys(eng::KeyComposite::Wasd()).AddStick(eng::Stick::Left);
     klavesy->lerp = {true, 2, 2};
-    ovladani->AddComponent<hra::OvladaniJoystick>();
+    auto* tlacitka = ovladani->AddComponent<hra::OvladaniJoystickTouchTlacitka>();
+    ovladani->AddComponent<hra::OvladaniJoystick>()->touch.tlacitka = tlacitka;
+    eng::GameObject* ingame = panels->NajdiPanelPodleJmena(panel::kIngame);
+    if (!ingame) return;
+    eng::Transform* p = &ingame->transform();
+    tlacitka->tlacitka.doleva = SmerTlacitko(p, "Steer Left", "\u2190", {0, 0}, {90, 90});
+    tlacitka->tlacitka.doprava = SmerTlacitko(p, "Steer Right", "\u2192", {0, 0}, {220, 90});
+    tlacitka->tlacitka.nahoru = SmerTlacitko(p, "Steer Up", "\u2191", {1, 0}, {-90, 220});
+    tlacitka->tlacitka.dolu = SmerTlacitko(p, "Steer Down", "\u2193", {1, 0}, {-90, 90});
 }
 
 // The result panels: their score texts, play again with the same machine, and back to the menu.
@@ -183,7 +212,7 @@ void BuildFlight(hra::PanelManager* panels) {
     BuildGarage(engine, managery->GetComponent<hra::EngineEvent>(), panels);
     BuildCamera(engine, panels);
     BuildSounds();
-    BuildSteering();
+    BuildSteering(panels);
     WireInterface(engine, managery, panels);
     BuildScreenEffects(engine);
 }

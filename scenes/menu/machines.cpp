@@ -3,6 +3,8 @@
 #include <array>
 
 #include "_Skripty/_Engine/Litatko/Litatko.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
+#include "_Skripty/_Engine/Engine/WatchAdToUnlockText.h"
 #include "_Skripty/_Engine/Litatko/LitatkoKoupeni.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -12,6 +14,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "scenes/menu/animations.h"
 
 namespace scenes {
@@ -241,6 +244,29 @@ void Nastaveni(hra::Litatko* litatko, eng::GameObject* stroj, const Zaznam& z) {
     litatko->komponenty.kameraPozice = Dite(stroj, "Kamera Pozice", {0, 1.2f, -4.5f});
 }
 
+// The lock sign over a locked machine: a 3D text saying how to unlock it, with a translation
+// table for the AR cube, for VR and for the rest; a table without the language leaves "-".
+eng::GameObject* Zamek(eng::GameObject* stroj) {
+    eng::GameObject* zamek = eng::GameObject::Create("Zamek", &stroj->transform());
+    zamek->transform().SetLocalPosition({0, 1.1f, 0});
+    auto* text = zamek->AddComponent<eng::TextMesh>();
+    text->SetText(hra::WatchAdToUnlockText::kBezPrekladu);
+    text->SetFontSize(28);
+    text->SetCharacterSize(0.12f);
+    text->SetAnchor(eng::text::Align::MiddleCenter);
+    text->SetAlignment(eng::TextAlignment::Center);
+    text->SetColor({1, 0.85f, 0.25f, 1});
+    auto* zamceno = zamek->AddComponent<hra::WatchAdToUnlockText>();
+    for (eng::Ref<hra::GUILokalizaceText>* tabulka : {&zamceno->guiLokalizaceMC, &zamceno->guiLokalizaceVR,
+                                                      &zamceno->guiLokalizaceNormal, &zamceno->guiLokalizaceStandaloneVR}) {
+        auto* t = zamek->AddComponent<hra::GUILokalizaceText>();
+        t->autoProved = false;
+        *tabulka = t;
+    }
+    zamek->SetActive(false);
+    return zamek;
+}
+
 }  // namespace
 
 eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
@@ -254,7 +280,9 @@ eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
     litatko->komponenty.partikly = Partikly(stroj, z);
     Nastaveni(litatko, stroj, z);
     // Unlocked in the scene: every machine can be flown from the first start.
-    stroj->AddComponent<hra::LitatkoKoupeni>()->ziskano = true;
+    auto* koupeni = stroj->AddComponent<hra::LitatkoKoupeni>();
+    koupeni->ziskano = true;
+    koupeni->zamek = Zamek(stroj);
     return stroj;
 }
 

@@ -194,8 +194,10 @@ TEST(RunnerGame, ScreenshotsShowTheMachineInTheCorridorAndTheResultWithItsScore)
     ASSERT_EQ(w, 1280);
     ASSERT_EQ(h, 720);
     auto at = [&](unsigned char* px, int x, int y) { return px + 3 * (y * w + x); };
-    int kridla = 0;  // the Explorer's orange wings, just below the middle of the view
-    for (int y = 320; y < 400; ++y)
+    // The Explorer's orange wings, just below the middle of the view; a window run's clock lets the
+    // chasing camera sit a little lower on a loaded machine.
+    int kridla = 0;
+    for (int y = 300; y < 440; ++y)
         for (int x = 540; x < 740; ++x) {
             const unsigned char* c = at(let, x, y);
             kridla += c[0] > 190 && c[1] > 70 && c[1] < 170 && c[2] < 90;

@@ -26,6 +26,12 @@ public:
     void NahoruDeaktivace() { cil = {vysledekJoysticku.x, 0}; }
     void DoluDeaktivace() { cil = {vysledekJoysticku.x, 0}; }
 
+    using Metoda = void (OvladaniJoystickTouchTlacitka::*)();
+    // Appends a press on pointer down and a release on pointer up to the button's event trigger,
+    // adding one when it has none.
+    void NastavMetody(eng::GameObject& tlacitko, Metoda metodaDown, Metoda metodaUp);
+
+    void Start() override;
     void Update() override;
 };
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
 #include "_Skripty/Level/LevelSystem.h"
 #include "_Skripty/Managery/NejlepsiSkoreManager_V2.h"
 #include "engine/store/prefs.h"
@@ -169,6 +171,52 @@ TEST_F(Keeper, UndefinedTypeCountsAsNoBestAndStoresOnlyTheFlag) {
     EXPECT_EQ(best->text(), "NO BEST");
     EXPECT_FALSE(eng::ProtectedPrefs::HasKey(kKlic));
     EXPECT_EQ(eng::Prefs::GetInt(std::string(kKlic) + "_odesli"), 1);
+}
+
+// A label with a translation table shows its entry for the current language, its own text
+// for the others; line breaks are made after the translation.
+TEST_F(Keeper, LabelsTakeTheirTranslationWhenTheyHaveOne) {
+    auto tabulka = [](const char* cesky) {
+        eng::GameObject* go = eng::GameObject::Create("Preklad");
+        go->SetActive(false);
+        auto* t = go->AddComponent<hra::GUILokalizaceText>();
+        t->lokalizace.push_back({});
+        t->lokalizace.back().jazyk = {eng::SystemLanguage::Czech};
+        t->lokalizace.back().lokalizovanyText = cesky;
+        go->SetActive(true);
+        return t;
+    };
+    struct {
+        eng::SystemLanguage jazyk;
+        std::optional<int> ulozene;
+        int skore;
+        const char* best;
+        const char* soucasne;
+    } pripady[] = {
+        {eng::SystemLanguage::Czech, std::nullopt, 5, "ZADNY REKORD", "SKORE\n5"},
+        {eng::SystemLanguage::Czech, 10, 11, "NOVY REKORD\n", "SKORE\n11"},
+        {eng::SystemLanguage::Czech, 10, 9, "REKORD\n10", "SKORE\n9"},
+        {eng::SystemLanguage::English, 10, 9, "BEST\n10", "YOUR SCORE\n9"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.best);
+        hra::GUILokalizaceManager::soucasnyJazyk = p.jazyk;
+        eng::Prefs::DeleteAll();
+        if (p.ulozene) eng::ProtectedPrefs::SetInt(kKlic, *p.ulozene);
+        eng::Text* best = Text("Best");
+        NejlepsiSkoreManager_V2* k = Novy(Smer::VetsiJeLepsi, Typ::Int, 0, best);
+        auto& d = k->nejlepsiSkore.dohrano;
+        d.zadne.lokalizace = tabulka("ZADNY REKORD");
+        d.prekonano.lokalizace = tabulka("NOVY REKORD<br>");
+        d.normalni.lokalizace = tabulka("REKORD<br>");
+        eng::Text* soucasne = Text("Score");
+        k->soucasneSkore.dohrano.text = soucasne;
+        k->soucasneSkore.dohrano.lokalizace = tabulka("SKORE<br>");
+        k->ZapisNejlepsiSkore(p.skore);
+        EXPECT_EQ(best->text(), p.best);
+        EXPECT_EQ(soucasne->text(), p.soucasne);
+    }
+    hra::GUILokalizaceManager::soucasnyJazyk = eng::SystemLanguage::English;
 }
 
 TEST(KeeperRounding, TiesGoToTheEvenNeighbour) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "_Skripty/Ovladani/Gyro/OvladaniGyro.h"
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
@@ -11,6 +14,14 @@
 #include "_Skripty/VR/VR_System.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "scenes/menu/menu.h"
+#include "scenes/menu/panels.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -147,6 +158,72 @@ TEST(SteeringButtons, EasingHoldsTheFirstAxisWhereItWas) {
     tw.StepSeconds(1.0);
     EXPECT_NEAR(b->vysledekJoysticku.x, reached, 1e-5);
     EXPECT_GT(b->vysledekJoysticku.y, 0.8f);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own run panel: its direction buttons, pressed and released by the mouse through
+// the event system, steer the flying body. The body is a ghost, so steering into the corridor's
+// wall does not end the run.
+class SteeringButtonsInTheRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tw.Register("Menu", scenes::BuildMenu);
+        tw.Load("Menu");
+        tw.StepSeconds(0.5);
+        scenes::MenuButton(std::string(scenes::panel::kMenu) + "/Arcade")->Press();
+        tw.Step();
+        scenes::MenuButton(std::string(scenes::panel::kGaraz) + "/Play")->Press();
+        tw.StepSeconds(1.5);
+        ASSERT_TRUE(hra::Engine::instance && hra::Engine::instance->startHry);
+        for (eng::Collider* c : hra::Engine::instance->gameObject().GetComponentsInChildren<eng::Collider>())
+            c->SetEnabled(false);
+        tlacitka = eng::FindObjectOfType<hra::OvladaniJoystickTouchTlacitka>();
+        ASSERT_TRUE(tlacitka);
+        eng::InputSystem::Install();
+    }
+    void TearDown() override { eng::ShutdownInput(); }
+
+    // Holds the mouse on the named button for `sekund`, then lets go.
+    void Podrz(const char* jmeno, double sekund) {
+        eng::Vector2 stred;
+        ASSERT_TRUE(eng::UiSystem::Get().ScreenCentreOf(jmeno, stred)) << jmeno;
+        double t = eng::Time::realtimeSinceStartup();
+        float y = float(eng::Screen::height()) - stred.y;
+        std::string skript = fmt::format("{} mouse move {} {}\n{} mouse down left\n{} mouse up left\n", t, stred.x, y,
+                                         t + 0.02, t + 0.02 + sekund);
+        std::string chyba;
+        ASSERT_TRUE(eng::ScriptedInput::Install(skript, chyba)) << chyba;
+        tw.StepSeconds(sekund);
+    }
+
+    test::TestWorld tw{4};
+    hra::OvladaniJoystickTouchTlacitka* tlacitka = nullptr;
+};
+
+TEST_F(SteeringButtonsInTheRun, EachButtonDrivesItsAxisWhileHeldAndLetsGoOnRelease) {
+    const struct {
+        const char* jmeno;
+        eng::Vector2 drzeno;
+    } cases[] = {{"Steer Left", {-1, 0}}, {"Steer Right", {1, 0}}, {"Steer Up", {0, 1}}, {"Steer Down", {0, -1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jmeno);
+        Podrz(c.jmeno, 0.2);
+        EXPECT_EQ(tlacitka->vysledekJoysticku, c.drzeno);
+        EXPECT_EQ(OvladaniJoystick::instance->vysledekJoysticku, c.drzeno) << "summed with the other sources";
+        tw.StepSeconds(0.1);
+        EXPECT_EQ(tlacitka->vysledekJoysticku, eng::Vector2(0, 0)) << "released";
+    }
+}
+
+TEST_F(SteeringButtonsInTheRun, HoldingLeftTurnsTheBodyLeft) {
+    eng::Rigidbody* rb = hra::Engine::instance->komponenty.rigidBody.get();
+    float x = hra::Engine::instance->transform().position().x;
+    Podrz("Steer Left", 0.6);
+    EXPECT_LT(rb->velocity().x, -1);
+    EXPECT_LT(hra::Engine::instance->transform().position().x, x - 1);
 }
 
 }  // namespace
