@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "app/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
+#include "engine/platform/headset_platform.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
@@ -38,6 +40,27 @@ bool PrepareDataDir(const std::string& dir) {
     return true;
 }
 
+constexpr std::size_t kMaxUserName = 64;
+constexpr std::size_t kMaxDeeplink = 256;
+
+// A name or message is 1 to `max` bytes without control characters; else the one-line error.
+std::string PlatformTextError(const char* option, const std::string& v, std::size_t max) {
+    std::string why;
+    if (v.empty()) why = "must not be empty";
+    else if (v.size() > max) why = "is longer than " + std::to_string(max) + " bytes";
+    for (unsigned char c : v)
+        if (why.empty() && (c < 0x20 || c == 0x7f)) why = "must not contain control characters";
+    return why.empty() ? std::string() : std::string(option) + ": " + why;
+}
+
+void InstallPlatform(const Options& options) {
+    eng::LocalPlatformOptions platform;
+    platform.leaderboardsPath = options.dataDir + "/" + std::string(eng::kLeaderboardsFileName);
+    platform.userName = options.platformUser;
+    platform.deeplink = options.deeplink;
+    eng::HeadsetPlatform::Install(std::make_unique<eng::LocalHeadsetPlatform>(std::move(platform)));
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -55,12 +78,23 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     cli.add_option("--input", out.inputFile, "Scripted input file (see README)");
     cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame");
     cli.add_option("--dump-state", out.dumpState, "Write the state as JSON when the run ends");
+    auto* user = cli.add_option("--platform-user", out.platformUser, "The signed-in headset platform user");
+    std::string deeplink;
+    auto* link = cli.add_option("--deeplink", deeplink, "Launch as from a deep link with this message");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = cli.exit(e);
         return false;
     }
+    std::string bad = user->count() ? PlatformTextError("--platform-user", out.platformUser, kMaxUserName) : "";
+    if (bad.empty() && link->count()) bad = PlatformTextError("--deeplink", deeplink, kMaxDeeplink);
+    if (!bad.empty()) {
+        std::fprintf(stderr, "%s\n", bad.c_str());
+        exitCode = 1;
+        return false;
+    }
+    if (link->count()) out.deeplink = deeplink;
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
     return true;
 }
@@ -76,6 +110,7 @@ int Run(const Options& options) {
 
     eng::World world;
     if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return 1;
+    InstallPlatform(options);
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
 

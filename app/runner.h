@@ -1,6 +1,7 @@
 #pragma once
 // The game's main loop, shared by the `litatko` executable and the scenario tests.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -13,6 +14,8 @@ struct Options {
     std::string inputFile;   // scripted input
     std::string screenshot;  // PNG of the last frame
     std::string dumpState;   // JSON of the state when the run ends
+    std::string platformUser;          // the signed-in headset user; empty: the login name
+    std::optional<std::string> deeplink;  // the launch's deep-link message
 };
 
 // Parses the command line; returns false (with the message printed) when it cannot.

@@ -92,7 +92,8 @@ public:
         else if (device == "pad") reason = ParsePad();
         else if (device == "click") reason = Named(Kind::Click, "click: missing the UI object name");
         else if (device == "screenshot") reason = Named(Kind::Screenshot, "screenshot: missing the file name");
-        else return fmt::format("unknown event {} (key, mouse, touch, pad, click, screenshot)", Quoted(device));
+        else if (device == "focus") reason = ParseFocus();
+        else return fmt::format("unknown event {} (key, mouse, touch, pad, click, screenshot, focus)", Quoted(device));
         if (reason.empty() && !words_.empty()) reason = fmt::format("unexpected {} at the end", Quoted(words_.Rest()));
         return reason;
     }
@@ -106,6 +107,13 @@ private:
         const auto key = KeyFromName(name);
         if (!key) return fmt::format("key: unknown key {}", Quoted(name));
         e_.key = *key;
+        return {};
+    }
+
+    std::string ParseFocus() {
+        const std::string_view action = words_.Next();
+        if (action != "lost" && action != "gained") return fmt::format("focus: expected lost or gained, got {}", Quoted(action));
+        e_.kind = action == "lost" ? Kind::FocusLost : Kind::FocusGained;
         return {};
     }
 

@@ -19,7 +19,8 @@ struct ScriptEvent {
         MouseMove, MouseDown, MouseUp,
         TouchDown, TouchMove, TouchUp,
         PadConnect, PadDown, PadUp, PadAxis,
-        Click, Screenshot
+        Click, Screenshot,
+        FocusLost, FocusGained
     };
 
     double time = 0;  // seconds of real time since start

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/util/log.h"
@@ -96,6 +97,8 @@ void ScriptedInput::Apply(const ScriptEvent& e) {
         case Kind::TouchUp: input_.touchscreen().End(e.finger, ToScreen(e.point)); break;
         case Kind::Click: Click(e); break;
         case Kind::Screenshot: Screenshot(e); break;
+        case Kind::FocusLost: Application::SetFocused(false); break;
+        case Kind::FocusGained: Application::SetFocused(true); break;
         default: ApplyPad(e); break;
     }
 }

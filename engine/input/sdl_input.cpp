@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/platform/application.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/screen.h"
 #include "engine/util/log.h"
@@ -166,8 +167,11 @@ void SdlInput::OnEvent(const SDL_Event& e) {
     }
 }
 
+// The window's focus stands for the headset's input and display focus.
 void SdlInput::OnWindowEvent(const SDL_Event& e) {
+    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocused(true);
     if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    Application::SetFocused(false);
     // Releases that happen while another window has the focus never arrive.
     input_.keyboard().ReleaseAll();
     input_.mouse().ReleaseAll();

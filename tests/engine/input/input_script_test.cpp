@@ -128,6 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"0.5 pad connect\n0.6 pad axis leftx", 2, "expected a value, got nothing"},
         BadLine{"0.5 pad connect\n0.6 pad axis leftx 1.5", 2, "outside -1..1"},
         BadLine{"0.5 pad connect\n0.6 pad axis righttrigger -0.5", 2, "outside 0..1"},
+        BadLine{"0.5 focus", 1, "focus: expected lost or gained, got nothing"},
+        BadLine{"0.5 focus away", 1, "focus: expected lost or gained, got \"away\""},
+        BadLine{"0.5 focus lost now", 1, "unexpected \"now\""},
         BadLine{"0.5 click", 1, "click: missing the UI object name"},
         BadLine{"0.5 click   # the name went into the comment", 1, "missing the UI object name"},
         BadLine{"0.5 screenshot", 1, "screenshot: missing the file name"}));

@@ -10,6 +10,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "tests/engine/input/timeline.h"
 
@@ -189,6 +190,12 @@ TEST_F(InputScripted, EventsWaitForTheirTimeEvenWhenTheFileListsThemOutOfOrder) 
     EXPECT_TRUE(eng::Input::GetKeyDown(eng::Key::A));
     tw.Step(9);
     EXPECT_TRUE(eng::Input::GetKeyUp(eng::Key::A));
+}
+
+TEST_F(InputScripted, FocusLinesSetTheApplicationsFocusAtTheirTime) {
+    Play("0.1 focus lost\n0.2 focus gained\n");
+    const std::string timeline = test::Timeline(tw, 20, [] { return eng::Application::isFocused() ? 'F' : '-'; });
+    EXPECT_EQ(timeline, Repeat(8, 'F') + Repeat(9, '-') + "FFF");
 }
 
 TEST_F(InputScripted, MissingFileIsAnError) {

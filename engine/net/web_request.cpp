@@ -1,0 +1,185 @@
+#include "engine/net/web_request.h"
+
+#include <curl/curl.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/util/log.h"
+
+namespace eng {
+
+// The world's transfers: one curl multi handle, advanced in the poll step.
+class WebService : public Service {
+public:
+    WebService() : world_(&World::Current()) {
+        static std::once_flag init;
+        std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi_ = curl_multi_init();
+        active_.reserve(16);
+        hook_ = world_->AddHook(HookPhase::Poll, [this] { Pump(); });
+    }
+    ~WebService() override {
+        world_->RemoveHook(hook_);
+        for (auto& r : active_) Detach(*r);
+        curl_multi_cleanup(multi_);
+    }
+
+    static WebService& Get() { return World::Current().Get<WebService>(); }
+
+    void Start(const WebRequestPtr& request);
+    void Abort(WebRequest& request) {
+        auto it = std::find_if(active_.begin(), active_.end(), [&](const WebRequestPtr& r) { return r.get() == &request; });
+        if (it == active_.end()) return;
+        WebRequestPtr keep = *it;
+        active_.erase(it);
+        Detach(request);
+        request.Finish("aborted");
+    }
+
+private:
+    void Pump();
+    void Complete(CURL* easy, CURLcode code);
+    void Detach(WebRequest& r) {
+        if (!r.handle_) return;
+        curl_multi_remove_handle(multi_, static_cast<CURL*>(r.handle_));
+        curl_easy_cleanup(static_cast<CURL*>(r.handle_));
+        r.handle_ = nullptr;
+    }
+
+    World* world_;
+    int hook_;
+    CURLM* multi_;
+    std::vector<WebRequestPtr> active_;
+    std::vector<WebRequestPtr> refused_;
+};
+
+bool IsWebAddress(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return url.find("://") == scheme.size() && (scheme == "http" || scheme == "https");
+}
+
+WebRequest::WebRequest(std::string url, Kind kind, WebLimits limits)
+    : url_(std::move(url)), kind_(kind), limits_(limits) {}
+
+WebRequest::~WebRequest() = default;
+
+WebRequestPtr WebRequest::GetText(std::string url, WebLimits limits) {
+    auto r = std::make_shared<WebRequest>(std::move(url), Kind::Text, limits);
+    WebService::Get().Start(r);
+    return r;
+}
+
+WebRequestPtr WebRequest::GetTexture(std::string url, WebLimits limits) {
+    auto r = std::make_shared<WebRequest>(std::move(url), Kind::Texture, limits);
+    WebService::Get().Start(r);
+    return r;
+}
+
+void WebRequest::Abort() {
+    if (!done_) WebService::Get().Abort(*this);
+}
+
+void WebRequest::Finish(std::string error) {
+    done_ = true;
+    error_ = std::move(error);
+}
+
+void WebRequest::Decode() {
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(body_.data());
+    const int size = int(std::min<std::size_t>(body_.size(), std::size_t(INT32_MAX)));
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes, size, &w, &h, &channels)) {
+        error_ = "not an image";
+        return;
+    }
+    if ((long long)w * h > limits_.maxPixels) {
+        error_ = "the image has " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                 std::to_string(limits_.maxPixels);
+        return;
+    }
+    stbi_uc* rgba = stbi_load_from_memory(bytes, size, &w, &h, &channels, 4);
+    if (!rgba) {
+        error_ = std::string("the image cannot be decoded: ") + (stbi_failure_reason() ? stbi_failure_reason() : "");
+        return;
+    }
+    texture_ = Texture2D::FromPixels(w, h, rgba);
+    stbi_image_free(rgba);
+}
+
+void WebService::Start(const WebRequestPtr& request) {
+    WebRequest& r = *request;
+    if (!IsWebAddress(r.url_)) {
+        r.error_ = "refused: only http and https addresses are fetched";
+        refused_.push_back(request);
+        return;
+    }
+    CURL* easy = curl_easy_init();
+    r.handle_ = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(r.limits_.maxRedirects));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(r.limits_.timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.limits_.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // The game fetches a few small files: one connection each, closed when its answer is in.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t size, std::size_t count, void* user) {
+        auto* req = static_cast<WebRequest*>(user);
+        const std::size_t n = size * count;
+        if (req->bytes_ + n > req->limits_.maxBytes) {
+            req->overCap_ = true;
+            return std::size_t(0);  // stops the transfer
+        }
+        req->body_.append(data, n);
+        req->bytes_ += n;
+        return n;
+    });
+    curl_multi_add_handle(multi_, easy);
+    active_.push_back(request);
+}
+
+void WebService::Pump() {
+    if (!refused_.empty()) {
+        for (auto& r : refused_) r->done_ = true;
+        refused_.clear();
+    }
+    if (active_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+        if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+}
+
+void WebService::Complete(CURL* easy, CURLcode code) {
+    WebRequest* r = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &r);
+    auto it = std::find_if(active_.begin(), active_.end(), [&](const WebRequestPtr& p) { return p.get() == r; });
+    if (it == active_.end()) return;
+    WebRequestPtr keep = *it;
+    active_.erase(it);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r->responseCode_);
+    Detach(*r);
+    std::string error;
+    if (r->overCap_ || code == CURLE_FILESIZE_EXCEEDED)
+        error = "the answer is longer than " + std::to_string(r->limits_.maxBytes) + " bytes: cut off";
+    else if (code != CURLE_OK)
+        error = curl_easy_strerror(code);
+    else if (r->responseCode_ < 200 || r->responseCode_ >= 300)
+        error = "HTTP/1.1 " + std::to_string(r->responseCode_);
+    r->Finish(std::move(error));
+    if (r->success() && r->kind_ == WebRequest::Kind::Texture) r->Decode();
+}
+
+}  // namespace eng
