@@ -66,11 +66,14 @@ void MenuButtons(hra::PanelManager* panels) {
 
 void StagedTitles(hra::PanelManager* panels) {
     eng::GameObject* menu = panels->NajdiPanelPodleJmena(panel::kMenu);
-    eng::Text* podpis = eng::DefaultControls::CreateText(&menu->transform(), "FLY THROUGH THE CUBES", "Podpis", {700, 50});
-    podpis->SetFontSize(30);
-    podpis->SetAlignment(eng::TextAnchor::MiddleCenter);
+    // A bar under the title that grows in after it.
+    eng::Image* podpis = eng::DefaultControls::CreateImage(&menu->transform(), "Podpis", {420, 8});
+    podpis->SetColor({1.0f, 0.85f, 0.25f, 1});
     podpis->SetRaycastTarget(false);
-    static_cast<eng::RectTransform&>(podpis->transform()).SetAnchoredPosition({0, -230});
+    auto& prt = static_cast<eng::RectTransform&>(podpis->transform());
+    prt.SetAnchorMin({0.5f, 1});
+    prt.SetAnchorMax({0.5f, 1});
+    prt.SetAnchoredPosition({0, -135});
     eng::Transform* titul = PanelChild(panels, panel::kMenu, "Title");
     Animuj(titul, Prilet(-80));
     Animuj(&podpis->transform(), Rust());
