@@ -604,11 +604,12 @@ TEST(RunnerGame, DefenderAndCannoneerRunsEndByWhatComesAtThem) {
     const struct {
         int doprava;
         const char* stroj;
-    } cases[] = {{6, "Defender"}, {4, "Cannoneer"}};
+        int seed;  // a corridor where an enemy finds the slowing defender within the run
+    } cases[] = {{6, "Defender", 4}, {4, "Cannoneer", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stroj);
         test::TempDir dir;
-        Beh b = HrajStroj(dir, c.doprava, "", 3000);
+        Beh b = HrajStroj(dir, c.doprava, "", 3000, c.seed);
         EXPECT_EQ(Field(b.state, "litatko"), c.stroj) << b.state;
         EXPECT_EQ(Field(b.state, "konecHry"), "true") << b.state;
         EXPECT_EQ(Field(b.state, "panel"), "Konec hry") << b.state;

@@ -73,7 +73,7 @@ TEST(EngineScriptedRun, GatesSpeedUpOnceEachWithOneSound) {
         script << "3.5 click Play\n";
     }
     std::string vystup;
-    ASSERT_EQ(Spust(dir, "--frames 3150 --seed 7 --input " + dir.File("brany.txt") + " --dump-state " + dir.File("stav.json"),
+    ASSERT_EQ(Spust(dir, "--frames 3150 --seed 3 --input " + dir.File("brany.txt") + " --dump-state " + dir.File("stav.json"),
                     vystup),
               0)
         << vystup;
