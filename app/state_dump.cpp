@@ -4,9 +4,12 @@
 
 #include <fstream>
 
+#include "_Skripty/Externi/Herni Sluzby/HerniSluzbyManager.h"
+#include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
+#include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
@@ -57,6 +60,25 @@ void DumpNejlepsiSkore(nlohmann::json& state) {
     state["odesli"] = nsm ? eng::Prefs::GetInt(nsm->zapamet.klic + "_odesli") : 0;
 }
 
+// The signed-in player, the launch's deep link, the overlay pause and each shown leaderboard view.
+void DumpSluzby(nlohmann::json& state) {
+    state["prihlasen"] = hra::HerniSluzbyManager::prihlasen;
+    hra::HerniSluzbyManager* hsm = hra::HerniSluzbyManager::instance;
+    state["jmenoHrace"] = hsm ? hsm->JmenoHrace() : std::string();
+    hra::OculusManager* om = hra::OculusManager::instance;
+    state["deepLink"] = om ? om->DeepLinkHodnota() : std::string();
+    state["pauznute"] = om && om->pauznute;
+    nlohmann::json& views = state["leaderboard"] = nlohmann::json::array();
+    for (hra::SkoreManagerTabulka* t : eng::FindObjectsOfType<hra::SkoreManagerTabulka>()) {
+        eng::Text* jmena = t->vyplneni.jmeno.text.get();
+        if (!jmena || !jmena->gameObject().activeInHierarchy()) continue;
+        eng::Text* skore = t->vyplneni.skore.text.get();
+        views.push_back({{"tabulka", t->nastaveni.indexTabulky},
+                         {"jmena", jmena->text()},
+                         {"skore", skore ? skore->text() : std::string()}});
+    }
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -71,6 +93,7 @@ bool WriteStateDump(const std::string& path) {
     DumpRun(state);
     DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
+    DumpSluzby(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

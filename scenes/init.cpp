@@ -11,6 +11,7 @@
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/Zapamet/DefaultZapamet.h"
 #include "engine/core/world.h"
+#include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
 
@@ -66,6 +67,7 @@ void BuildInit() {
     // A root object, so it lives on through every reload of the game scene. The levels come
     // with the missions.
     eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
+    BuildHerniSluzby();
 }
 
 }  // namespace scenes

@@ -31,6 +31,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
@@ -202,6 +203,7 @@ void BuildFlight(hra::PanelManager* panels) {
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
     eng::GameObject* managery = BuildManagers(engine);
     BuildGarage(engine, managery->GetComponent<hra::EngineEvent>(), panels);
+    BuildDeeplink(panels, managery->GetComponent<hra::EngineEvent>());
     BuildCamera(engine, panels);
     BuildSounds();
     BuildSteering(panels);

@@ -2,6 +2,7 @@
 
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
@@ -28,6 +29,7 @@ void BuildMenu() {
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildFlight(panels);
+    BuildLeaderboards(panels);
     BuildCorridor();
 }
 
