@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/game_world.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,49 +13,24 @@
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/application.h"
 #include "engine/platform/headset_platform.h"
-#include "engine/render/render_server.h"
-#include "engine/store/prefs.h"
-#include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
-#include "engine/util/random.h"
-#include "scenes/register.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
+using bench::kFrame;
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
-
 // The real game, a run flying for 10 s so the corridor is full; each iteration pauses for the
 // overlay from "Ingame" and restores.
 void BM_OverlayPauseAndRestore(benchmark::State& state) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
     eng::World world;
-    eng::RenderServer::Get().UseBackend(nullptr);
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
+    if (!bench::StartGameInMenu(world)) {
         state.SkipWithError("the menu scene did not load");
         return;
     }
@@ -62,8 +38,8 @@ void BM_OverlayPauseAndRestore(benchmark::State& state) {
     for (int i = 0; i < 10 * 90; ++i) world.Frame(kFrame);
     hra::OculusManager* om = hra::OculusManager::instance;
     hra::PanelManager* pm = hra::PanelManager::instance;
-    if (!om || !pm || !hra::Engine::instance->startHry) {
-        state.SkipWithError("no run with the platform bridge");
+    if (!om || !pm) {
+        state.SkipWithError("no platform bridge in the game scene");
         return;
     }
     double pause = 0, restore = 0, worstPause = 0, worstRestore = 0;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/game_world.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,17 +27,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
-
-// Runs frames until the condition holds or the time is up; false when it never held.
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
+using bench::kFrame;
+using bench::StepUntil;
 
 // The bench measures frames of a run, not its end: the body and its machine meet nothing of
 // the corridor (their colliders on a layer of their own), and this keeps the body on the line of
@@ -72,17 +64,8 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void BM_RunFrame(benchmark::State& state) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
     eng::World world;
-    eng::RenderServer::Get().UseBackend(nullptr);
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
+    if (!bench::StartGameInMenu(world)) {
         state.SkipWithError("the menu scene did not load");
         return;
     }

@@ -85,6 +85,29 @@ TEST_F(SluzbyVeHre, TheLeaderboardsPanelShowsTheExplorerPageFilledWhenItOpens) {
     EXPECT_EQ(shown, "1. FAST\n");
 }
 
+TEST_F(SluzbyVeHre, ARunBeatingThisProcesssBestForItsModeIsSentOnce) {
+    Spust();
+    struct Case {
+        Engine::Mode mode;
+        int skore;
+        bool poslano;
+    } cases[] = {{Engine::Mode::Madness, 120, true}, {Engine::Mode::Madness, 120, false},
+                 {Engine::Mode::Explorer, 50, true}, {Engine::Mode::Madness, 121, true}};
+    for (const Case& c : cases) {
+        tw.Load("Menu");
+        tw.Step();
+        Engine::mode = c.mode;
+        Engine::instance->skore = c.skore;
+        Engine::instance->obtiznost = 1;
+        tw.log().Clear();
+        Engine::instance->KonecHryMetoda();
+        tw.Step(2);
+        EXPECT_EQ(tw.log().Contains("Skore spusteni bylo prekonano a posilam!"), c.poslano) << c.skore;
+    }
+    EXPECT_EQ(Radky("Madness"), "PILOT=121 ");
+    EXPECT_EQ(Radky("Explorer"), "PILOT=50 ");
+}
+
 TEST_F(SluzbyVeHre, TheOverlayPausesARunAndBlanksItUntilTheFocusComesBack) {
     Spust();
     Engine::instance->Play();
