@@ -7,6 +7,7 @@
 #include "_Skripty/Externi/Herni Sluzby/HerniSluzbyManager.h"
 #include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
@@ -79,6 +80,33 @@ void DumpSluzby(nlohmann::json& state) {
     }
 }
 
+// A button's or toggle's label is named by its control.
+std::string JmenoPopisku(const eng::Text& t) {
+    const std::string& jmeno = t.gameObject().name();
+    eng::Transform* rodic = t.transform().parent();
+    return (jmeno == "Text" || jmeno == "Label") && rodic ? rodic->gameObject().name() : jmeno;
+}
+
+// The language and the shown texts of the current panel, by object name.
+void DumpLocalisation(nlohmann::json& state) {
+    state["language"] = eng::LanguageName(hra::GUILokalizaceManager::soucasnyJazyk);
+    nlohmann::json labels = nlohmann::json::object();
+    hra::PanelManager* pm = hra::PanelManager::instance;
+    hra::PanelManager::Panely* panel = pm ? pm->SoucasnyPanel() : nullptr;
+    if (panel && panel->panel)
+        for (const eng::Text* t : panel->panel->GetComponentsInChildren<eng::Text>())
+            if (!t->text().empty()) labels[JmenoPopisku(*t)] = t->text();
+    state["labels"] = std::move(labels);
+}
+
+// What the last run start read from the settings controls.
+void DumpSettings(nlohmann::json& state) {
+    hra::Engine* engine = hra::Engine::instance;
+    state["citlivost"] = engine ? engine->citlivost : 0.f;
+    state["obtiznost"] = engine ? engine->obtiznost : 0.f;
+    state["invertControl"] = engine ? engine->invertControl : 0.f;
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -91,6 +119,8 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpLocalisation(state);
+    DumpSettings(state);
     DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
     DumpSluzby(state);

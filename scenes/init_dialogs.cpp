@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/lokalizace.h"
 
 namespace scenes {
 namespace {
@@ -55,6 +56,11 @@ void PridejOK(DialogOkno& okno) {
     rt.SetAnchoredPosition({0, kOkraj});
     eng::Text* popisek = ok->GetComponentInChildren<eng::Text>(true);
     popisek->SetFontSize(40);
+    // Each window made from the template shows it in the language of its time.
+    if (hra::GUILokalizaceText* tabulka = PridejTabulku(popisek->gameObject(), "OK")) {
+        tabulka->text = popisek;
+        tabulka->autoProved = true;
+    }
     okno.dialogOKText = popisek;
     okno.dialogOKButton = &ok->gameObject();
     okno.dialogText->rectTransform()->SetOffsetMin({kOkraj, kOkraj * 2 + kTlacitkoOK.y});

@@ -30,6 +30,7 @@
 #include "engine/ui/default_controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scenes/lokalizace.h"
 #include "scenes/menu/garage.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
@@ -81,6 +82,7 @@ eng::GameObject* BuildManagers(Engine* engine) {
     auto* event = managery->AddComponent<hra::EngineEvent>();
     auto* zprava = managery->AddComponent<hra::DialogZprava>();
     zprava->text = "THE EVENT IS NOT RUNNING";
+    zprava->lokalizace = Tabulka(&managery->transform(), zprava->text);
     event->dialogNemohuPustit = zprava;
     engine->komponenty.engineAchievementy = managery->AddComponent<hra::EngineAchievementy>();
     engine->komponenty.hudbaSpoustec = managery->AddComponent<hra::HudbaSpoustec>();
@@ -93,6 +95,21 @@ eng::GameObject* BuildManagers(Engine* engine) {
     // The registry the world shift walks lives for the whole process.
     if (!hra::PollSystem::instance) eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
     return managery;
+}
+
+// The tables of the texts the run controller builds itself.
+void BuildLokalizace(Engine* engine) {
+    eng::Transform* rodic = &eng::GameObject::Create("Lokalizace Engine")->transform();
+    Engine::Lokalizace& l = engine->lokalizace;
+    l.comingSoon = Tabulka(rodic, "COMING SOON");
+    l.bestScore = Tabulka(rodic, "BEST SCORE ");
+    l.increaseDifficulty = Tabulka(rodic, "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS");
+    l.deactivateCustom = Tabulka(rodic, "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS");
+    l.skore = Tabulka(rodic, "SCORE");
+    l.overcomedSkore = Tabulka(rodic, "YOUR SCORE WAS OVERCOMED");
+    l.overcomedSkoreWeek = Tabulka(rodic, "YOUR WEEK SCORE WAS OVERCOMED");
+    l.youHaveNewMachineNow = Tabulka(rodic, "YOU HAVE A NEW MACHINE NOW!");
+    l.playMissions = Tabulka(rodic, "PLAY MISSIONS TO UNLOCK");
 }
 
 // The game's one table of effects, all one-shots on one source.
@@ -206,6 +223,7 @@ void BuildFlight(hra::PanelManager* panels) {
     BuildDeeplink(panels, managery->GetComponent<hra::EngineEvent>());
     BuildCamera(engine, panels);
     BuildSounds();
+    BuildLokalizace(engine);
     BuildSteering(panels);
     WireInterface(engine, managery, panels);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "scenes/lokalizace.h"
 
 namespace scenes {
 namespace {
@@ -255,12 +256,10 @@ eng::GameObject* Zamek(eng::GameObject* stroj) {
     text->SetAlignment(eng::TextAlignment::Center);
     text->SetColor({1, 0.85f, 0.25f, 1});
     auto* zamceno = zamek->AddComponent<hra::WatchAdToUnlockText>();
-    for (eng::Ref<hra::GUILokalizaceText>* tabulka : {&zamceno->guiLokalizaceMC, &zamceno->guiLokalizaceVR,
-                                                      &zamceno->guiLokalizaceNormal, &zamceno->guiLokalizaceStandaloneVR}) {
-        auto* t = zamek->AddComponent<hra::GUILokalizaceText>();
-        t->autoProved = false;
-        *tabulka = t;
-    }
+    zamceno->guiLokalizaceMC = PridejTabulku(*zamek, "SHOW MERGECUBE\nTO UNLOCK");
+    zamceno->guiLokalizaceVR = PridejTabulku(*zamek, "WATCH AD IN NON-VR\nMODE TO UNLOCK");
+    zamceno->guiLokalizaceNormal = PridejTabulku(*zamek, "WATCH AD\nTO UNLOCK");
+    zamceno->guiLokalizaceStandaloneVR = PridejTabulku(*zamek, "PLAY MISSIONS TO UNLOCK");
     zamek->SetActive(false);
     return zamek;
 }

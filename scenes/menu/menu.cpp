@@ -15,22 +15,28 @@ namespace scenes {
 namespace {
 
 // The menu's own: the one in "Init" goes with its scene.
-void BuildLanguage() {
-    auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
+hra::GUILokalizaceManager* BuildLanguage() {
+    eng::GameObject* go = eng::GameObject::Create("GUILokalizaceManager");
+    // Wakes once every text it translates is listed.
+    go->SetActive(false);
+    auto* jazyk = go->AddComponent<hra::GUILokalizaceManager>();
     jazyk->systemovyJazyk = Jazyky();
     jazyk->diakritikaFont = true;
     jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
+    return jazyk;
 }
 
 }  // namespace
 
 void BuildMenu() {
-    BuildLanguage();
+    hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildFlight(panels);
     BuildLeaderboards(panels);
     BuildCorridor();
+    if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
+    jazyk->gameObject().SetActive(true);
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
+#include "scenes/lokalizace.h"
 
 namespace scenes {
 
@@ -108,6 +109,7 @@ void BuildPanels(Stavitel& s) {
     // Until the mission list fills this panel, it says so when it opens.
     auto* zprava = mise->AddComponent<hra::DialogZprava>();
     zprava->text = "MISSIONS ARE ON THEIR WAY";
+    zprava->lokalizace = Tabulka(&mise->transform(), zprava->text);
     s.Zaznam(mise).metody.AddSceneListener(zprava, &hra::DialogZprava::Proved);
 
     eng::GameObject* eventy = s.Panel(kEventy, "EVENTS");

@@ -553,3 +553,95 @@ TEST(RunnerLeaderboards, ScreenshotShowsTheExplorerPageWithBothRowsAndPlaceholde
 }
 
 }  // namespace
+
+namespace {
+
+// A language button: the notice in the new language, the menu reloaded 2 s later in it, and
+// the next start opens in it.
+TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
+    test::TempDir dir;
+    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.5 click Czech\n");
+    for (auto [frames, panel] : {std::pair{405, "Nastaveni"}, std::pair{470, "Mise nebo Arkady"}}) {
+        std::string out;
+        ASSERT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("jazyk.txt") + " --dump-state " +
+                                   dir.File("state.json"),
+                          &out),
+                  0)
+            << out;
+        std::string state = ReadFile(dir.File("state.json"));
+        EXPECT_EQ(Field(state, "panel"), panel) << frames << state;
+        EXPECT_EQ(Field(state, "dialogs"), "1") << "the notice stays over the reload: " << frames << state;
+        EXPECT_EQ(Field(state, "language"), "Czech") << state;
+        EXPECT_NE(out.find("Aplikace bude restartovana"), std::string::npos) << out;
+        if (frames == 470) {
+            EXPECT_EQ(Field(state, "Arcade"), "Arkáda") << "the reloaded menu is in Czech: " << state;
+            EXPECT_EQ(Field(state, "Title"), "LITATKO") << state;
+        }
+    }
+    std::string out;
+    ASSERT_EQ(RunGame(dir, "--frames 200 --dump-state " + dir.File("state.json"), &out), 0) << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_EQ(Field(state, "language"), "Czech") << state;
+    EXPECT_EQ(Field(state, "Missions"), "Mise") << state;
+    EXPECT_EQ(Field(state, "Settings"), "Nastavení") << state;
+    auto store = eng::OpenPrefsDatabase(dir.File("prefs.db"));
+    EXPECT_EQ(store->GetInt("JazykNastaven", -1), 2);
+}
+
+// A new player's first run reads the first-run defaults: sensitivity 1, full difficulty.
+TEST(RunnerGame, OnAFreshDataDirectoryTheFirstArcadeRunSteersAtSensitivityOne) {
+    test::TempDir dir;
+    WriteScript(dir.File("beh.txt"), "1.5 click Arcade\n2.5 click Play\n");
+    std::string out;
+    ASSERT_EQ(RunGame(dir, "--frames 400 --input " + dir.File("beh.txt") + " --dump-state " + dir.File("state.json"), &out), 0)
+        << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_EQ(Field(state, "startHry"), "true") << state;
+    EXPECT_EQ(Field(state, "citlivost"), "1.0") << state;
+    EXPECT_EQ(Field(state, "obtiznost"), "1.0") << state;
+    EXPECT_EQ(Field(state, "invertControl"), "1.0") << state;
+}
+
+// Dark label pixels of the menu panel's four buttons, one count per button row.
+std::vector<int> PopiskyMenu(const std::string& png) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 3);
+    if (!px) return {};
+    std::vector<int> radky;
+    for (int y0 : {205, 300, 395, 490}) {
+        int tmave = 0;
+        for (int y = y0 + 15; y < y0 + 55; ++y)
+            for (int x = 470; x < 810; ++x) {
+                const unsigned char* c = px + 3 * (y * w + x);
+                tmave += c[0] + c[1] + c[2] < 300;
+            }
+        radky.push_back(tmave);
+    }
+    stbi_image_free(px);
+    return radky;
+}
+
+// Under the offscreen driver the menu panel shows its buttons' texts in each language, the
+// Chinese ones through the fallback font.
+TEST(RunnerGame, ScreenshotsShowTheMenuInEnglishCzechRussianAndChinese) {
+    const struct {
+        const char* jmeno;
+        int index;  // of the supported list; -1: nothing saved
+    } jazyky[] = {{"English", -1}, {"Czech", 2}, {"Russian", 7}, {"Chinese", 3}};
+    std::vector<std::vector<int>> popisky;
+    for (const auto& j : jazyky) {
+        test::TempDir dir;
+        if (j.index >= 0) eng::OpenPrefsDatabase(dir.File("prefs.db"))->SetInt("JazykNastaven", j.index);
+        WriteScript(dir.File("shot.txt"), "1.5 screenshot " + dir.File("menu.png") + "\n");
+        std::string out;
+        ASSERT_EQ(RunOffscreen(dir, "--frames 150 --input " + dir.File("shot.txt"), &out), 0) << out;
+        popisky.push_back(PopiskyMenu(dir.File("menu.png")));
+        ASSERT_EQ(popisky.back().size(), 4u) << j.jmeno << out;
+        for (int i = 0; i < 4; ++i) EXPECT_GT(popisky.back()[i], 40) << j.jmeno << " button " << i << " shows a label";
+    }
+    for (std::size_t a = 0; a < popisky.size(); ++a)
+        for (std::size_t b = a + 1; b < popisky.size(); ++b)
+            EXPECT_NE(popisky[a], popisky[b]) << jazyky[a].jmeno << " and " << jazyky[b].jmeno << " show their own texts";
+}
+
+}  // namespace

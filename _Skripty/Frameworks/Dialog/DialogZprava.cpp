@@ -4,6 +4,6 @@
 
 namespace hra {
 
-void DialogZprava::Proved() { DialogManager::Zobraz(text, delkaTrvaniOverride); }
+void DialogZprava::Proved() { DialogManager::Zobraz(GUILokalizaceText::Preloz(lokalizace.get(), text), delkaTrvaniOverride); }
 
 }  // namespace hra

@@ -51,6 +51,10 @@ public:
     void ProvedCekej(float cekej);
     // The first entry for the current language or a catch-all; puvodni when none.
     const std::string& VratLokalizaci(const std::string& puvodni) const;
+    // The table's answer, or puvodni without a table.
+    static const std::string& Preloz(const GUILokalizaceText* tabulka, const std::string& puvodni) {
+        return tabulka ? tabulka->VratLokalizaci(puvodni) : puvodni;
+    }
     // That entry's font size; 0 when none.
     int VratVelikost() const;
     void SetNastavText(const std::string& t);

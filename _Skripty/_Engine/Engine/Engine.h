@@ -12,6 +12,7 @@
 #include "_Skripty/GUI/Komponenty/GUIDrag.h"
 #include "_Skripty/GUI/Komponenty/GUISliderNastaveni_V3.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
 #include "_Skripty/Managery/NejlepsiSkoreManager_V2.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
@@ -76,11 +77,18 @@ public:
         eng::Ref<eng::GameObject> zatmivackaPruhy;
         eng::Ref<eng::Text> textStatistika;
     };
-    // English defaults of the result texts.
+    // The translation tables of the texts the run controller builds; each answers its
+    // English text when it is missing or has no entry for the language.
     struct Lokalizace {
-        std::string skore = "SCORE";
-        std::string increaseDifficulty = "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS";
-        std::string deactivateCustom = "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS";
+        eng::Ref<GUILokalizaceText> comingSoon;
+        eng::Ref<GUILokalizaceText> bestScore;
+        eng::Ref<GUILokalizaceText> increaseDifficulty;
+        eng::Ref<GUILokalizaceText> deactivateCustom;
+        eng::Ref<GUILokalizaceText> skore;
+        eng::Ref<GUILokalizaceText> overcomedSkore;
+        eng::Ref<GUILokalizaceText> overcomedSkoreWeek;
+        eng::Ref<GUILokalizaceText> youHaveNewMachineNow;
+        eng::Ref<GUILokalizaceText> playMissions;
     };
     struct Komponenty {
         eng::Ref<EngineAchievementy> engineAchievementy;

@@ -29,6 +29,8 @@
 namespace hra {
 namespace {
 
+const std::string kHrajMise = "PLAY MISSIONS TO UNLOCK";
+
 struct HudbaModu {
     const char* kolekce;
     float nasobic;
@@ -108,7 +110,7 @@ bool Engine::LitatkoZiskano() {
     LitatkoKoupeni* koupeni = soucasneLitatko->GetComponent<LitatkoKoupeni>();
     if (!koupeni || koupeni->ziskano) return true;
     if (VR_System::MamStandaloneVR()) {
-        DialogManager::Zobraz("PLAY MISSIONS TO UNLOCK");
+        DialogManager::Zobraz(GUILokalizaceText::Preloz(lokalizace.playMissions.get(), kHrajMise));
         return false;
     }
     klicZiskavanehoLitatka = koupeni->klicLitatka;

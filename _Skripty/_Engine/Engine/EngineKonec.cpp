@@ -21,6 +21,11 @@
 namespace hra {
 namespace {
 
+// The English texts, shown when a table is missing or has no entry for the language.
+const std::string kSkore = "SCORE";
+const std::string kIncreaseDifficulty = "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS";
+const std::string kDeactivateCustom = "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS";
+
 // Units of speed lost per real second while the body glides to a stop.
 constexpr float kBrzdeni = 10;
 constexpr float kZatmivani = 0.5f;
@@ -108,7 +113,7 @@ eng::Routine Engine::ZastavujPomalu() {
 void Engine::VysledekEventu() {
     Zvuk(&EngineZvuky::konecHry);
     ZobrazPanel("Konec hry EVENT");
-    std::string text = ZebricekKonec() + RadekSkore(lokalizace.skore, 30, skore);
+    std::string text = ZebricekKonec() + RadekSkore(GUILokalizaceText::Preloz(lokalizace.skore.get(), kSkore), 30, skore);
     EngineEvent* e = EngineEvent::instance;
     if (e && e->textNaKonci) e->textNaKonci->SetText(text);
     PosliAnalytiku("Konec hry EVENT");
@@ -127,9 +132,9 @@ void Engine::VysledekArkady() {
     ZobrazPanel("Konec hry");
     eng::Text* text = UI.textStatistika.get();
     if (VlastniProstredi()) {
-        if (text) text->SetText(lokalizace.deactivateCustom);
+        if (text) text->SetText(GUILokalizaceText::Preloz(lokalizace.deactivateCustom.get(), kDeactivateCustom));
     } else if (ObtiznostSnizena()) {
-        if (text) text->SetText(lokalizace.increaseDifficulty);
+        if (text) text->SetText(GUILokalizaceText::Preloz(lokalizace.increaseDifficulty.get(), kIncreaseDifficulty));
     } else {
         VysledekSkore(ZebricekKonec());
         PosliAnalytiku(std::string("Konec hry ") + JmenoModu(mode));
@@ -140,7 +145,7 @@ void Engine::VysledekArkady() {
 void Engine::VysledekSkore(const std::string& zebricek) {
     eng::Text* text = UI.textStatistika.get();
     if (!text) return;
-    std::string vysledek = zebricek + RadekSkore(lokalizace.skore, zebricek.empty() ? 60 : 30, skore);
+    std::string vysledek = zebricek + RadekSkore(GUILokalizaceText::Preloz(lokalizace.skore.get(), kSkore), zebricek.empty() ? 60 : 30, skore);
     if (zebricek.empty()) text->SetFontSize(60);
     if (std::count(vysledek.begin(), vysledek.end(), '\n') <= 1) {
         text->SetAlignment(eng::TextAnchor::MiddleCenter);

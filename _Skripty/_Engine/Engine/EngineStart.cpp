@@ -19,6 +19,9 @@
 #include "engine/util/log.h"
 
 namespace hra {
+namespace {
+const std::string kNoveLitatko = "YOU HAVE A NEW MACHINE NOW!";
+}  // namespace
 
 void Engine::Awake() {
     instance = this;
@@ -124,7 +127,7 @@ void Engine::UzamkniLitatka() {
 void Engine::Odmena() {
     eng::ProtectedPrefs::SetInt(klicZiskavanehoLitatka, 1);
     for (LitatkoKoupeni* k : eng::FindObjectsOfType<LitatkoKoupeni>(true)) k->NastavTlacitkoZiskani();
-    const std::string zprava = "YOU HAVE A NEW MACHINE NOW!";
+    const std::string& zprava = GUILokalizaceText::Preloz(lokalizace.youHaveNewMachineNow.get(), kNoveLitatko);
     if (VR_System::MamVR()) DialogManager::Zobraz(zprava, 3.f);
     else DialogManager::ZobrazOk(zprava);
 }

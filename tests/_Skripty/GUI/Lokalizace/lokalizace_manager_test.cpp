@@ -110,6 +110,12 @@ TEST_F(Jazyk, ALanguageOutsideTheListAnswersEnglish) {
         GUILokalizaceManager::soucasnyJazyk = c.jazyk;
         EXPECT_EQ(m->LokalizaceHrac(), c.text) << eng::LanguageName(c.jazyk);
     }
+    // Found as ChineseSimplified, current Chinese, which the list lacks: English.
+    eng::Prefs::DeleteAll();
+    GUILokalizaceManager* bez6 = Manager({J::English, J::ChineseSimplified}, J::ChineseSimplified);
+    EXPECT_EQ(GUILokalizaceManager::soucasnyJazyk, J::Chinese);
+    EXPECT_EQ(bez6->LokalizaceHrac(), "Player");
+    EXPECT_TRUE(bez6->CinskyJazyk());
     GUILokalizaceManager::soucasnyJazyk = J::Czech;
     EXPECT_EQ(m->LokalizaceExtreme(), "<color=red>WARNING</color>\n\nYou need high-performance device");
     m->levelJmeno = GUILokalizaceManager::LevelJmeno::Mission;

@@ -1,0 +1,78 @@
+// The menu scene's translation tables applied as its language manager applies them at load,
+// alternating two languages so every text really changes; and a steady frame of the settings
+// panel in Czech, which must make no heap allocation.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.h"
+
+#include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/Panely/PanelManager.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_server.h"
+#include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
+#include "engine/util/log.h"
+#include "scenes/register.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 90.0;
+using J = eng::SystemLanguage;
+
+// The real menu, reached through the start-up with Czech saved.
+bool Menu(eng::World& world) {
+    eng::SetConsoleLog(false);
+    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    eng::Prefs::SetInt("JazykNastaven", 2);
+    eng::ProtectedPrefs::UseProcessKey();
+    eng::RenderServer::Get().UseBackend(nullptr);
+    eng::InputSystem::Install();
+    eng::AudioSystem::Get();
+    scenes::RegisterGameScenes(world.scenes());
+    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
+    for (int i = 0; i < 10 * 90; ++i) {
+        if (eng::SceneManager::GetActiveScene().name == "Menu" && hra::PanelManager::instance) break;
+        world.Frame(kFrame);
+    }
+    for (int i = 0; i < 90; ++i) world.Frame(kFrame);
+    return hra::GUILokalizaceManager::instance && hra::PanelManager::instance;
+}
+
+void BM_MenuTablesAtLoad(benchmark::State& state) {
+    eng::World world;
+    if (!Menu(world)) {
+        state.SkipWithError("the menu scene did not load");
+        return;
+    }
+    const auto& tabulky = hra::GUILokalizaceManager::instance->autoProvedInit;
+    bool cesky = false;
+    for (auto _ : state) {
+        hra::GUILokalizaceManager::soucasnyJazyk = (cesky = !cesky) ? J::Czech : J::Japanese;
+        for (const auto& t : tabulky) t->Proved();
+    }
+    state.counters["tables"] = double(tabulky.size());
+    hra::GUILokalizaceManager::soucasnyJazyk = J::Czech;
+}
+BENCHMARK(BM_MenuTablesAtLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsPanelFrame(benchmark::State& state) {
+    eng::World world;
+    if (!Menu(world)) {
+        state.SkipWithError("the menu scene did not load");
+        return;
+    }
+    hra::PanelManager::instance->ZobrazPanel("Nastaveni");
+    for (int i = 0; i < 90; ++i) world.Frame(kFrame);
+    long before = bench::HeapAllocations();
+    for (auto _ : state) world.Frame(kFrame);
+    long made = bench::HeapAllocations() - before;
+    state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a steady frame of the settings panel allocated on the heap");
+}
+BENCHMARK(BM_SettingsPanelFrame)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
