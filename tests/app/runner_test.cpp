@@ -532,9 +532,11 @@ TEST(RunnerLeaderboards, ScreenshotShowsTheExplorerPageWithBothRowsAndPlaceholde
     test::TempDir dir;
     SeedRival(dir);
     LeaderboardRun(dir, 5.5, "--platform-user PILOT", "");
-    WriteScript(dir.File("shot.txt"), "1.0 click Leaderboards\n3.0 screenshot " + dir.File("board.png") + "\n");
+    // Late enough that the menu has settled: while the scene starts, the panel of the same name is
+    // still active and would take the click.
+    WriteScript(dir.File("shot.txt"), "3.0 click Leaderboards\n5.0 screenshot " + dir.File("board.png") + "\n");
     std::string out;
-    ASSERT_EQ(RunOffscreen(dir, "--frames 300 --platform-user PILOT --input " + dir.File("shot.txt") + " --dump-state " +
+    ASSERT_EQ(RunOffscreen(dir, "--frames 600 --platform-user PILOT --input " + dir.File("shot.txt") + " --dump-state " +
                                     dir.File("state.json"),
                            &out),
               0)
