@@ -89,6 +89,9 @@ struct StoreKind {
     std::function<std::unique_ptr<PrefsStore>(const TempDir&)> make;
 };
 
+// The parameter shown in test listings and failures: the store's name, not its bytes.
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
 class PrefsStoreTest : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store_ = GetParam().make(dir_); }
