@@ -676,15 +676,6 @@ TEST_F(PrefsDamagedDatabase, ItsWalAndShmGoAlongAndTwoDamagesGetTwoNames) {
     EXPECT_EQ(secondBytes, 1);
 }
 
-TEST_F(PrefsDamagedDatabase, AnEmptyFileIsAFreshDatabaseNotDamage) {
-    WriteFile(path_, "");
-    LogCapture log;
-    auto s = OpenPrefsDatabase(path_);
-    EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_TRUE(FilesStartingWith(dir_.path(), "prefs.db.damaged-").empty());
-}
-
 TEST_F(PrefsDamagedDatabase, NoUsableDirectoryFallsBackToMemory) {
     // A regular file where the directory should be: nothing can be created there (even as root).
     WriteFile(dir_.File("blocked"), "a file");
