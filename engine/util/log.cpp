@@ -40,10 +40,12 @@ bool OpenFile(Sinks& s) {
 }
 
 // The full file becomes "<path>.1"; another game writing to it goes on writing to that one.
+// Where it cannot be renamed, it starts again empty rather than grow without bound.
 void StartNextFile(Sinks& s) {
     std::fclose(s.file);
     s.file = nullptr;
-    std::rename(s.path.c_str(), (s.path + ".1").c_str());
+    if (std::rename(s.path.c_str(), (s.path + ".1").c_str()) != 0)
+        if (std::FILE* emptied = std::fopen(s.path.c_str(), "w")) std::fclose(emptied);
     OpenFile(s);
 }
 
