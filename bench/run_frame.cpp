@@ -8,10 +8,10 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/game_world.h"
+#include "bench/support/offscreen_gl.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics.h"
-#include "engine/render/gl_backend.h"
 #include "engine/render/render_server.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
@@ -171,17 +170,10 @@ void BM_RunFrame(benchmark::State& state) {
 BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     UseSettings();
     eng::World world;
-    auto backend = eng::CreateGlBackend({});
-    if (!backend) {
-        state.SkipWithError("no GL window: SDL's offscreen driver did not start");
-        return;
-    }
+    if (!bench::UseOffscreenGl(state) || !StartFlyingRun(state, world)) return;
     eng::RenderServer& server = eng::RenderServer::Get();
-    server.UseBackend(std::move(backend));
-    if (!StartFlyingRun(state, world)) return;
     server.backend().WaitIdle();
 
     std::vector<double> ms;
