@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "_Skripty/Externi/Herni Sluzby/HerniSluzbyManager.h"
+#include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
@@ -12,6 +14,7 @@
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
@@ -110,6 +113,23 @@ void DumpUiItems(nlohmann::json& state, hra::PanelManager::Panely* panel) {
     };
     if (panel && panel->panel) visit(visit, panel->panel->transform());
     state["uiItems"] = std::move(items);
+// The signed-in player, the launch's deep link, the overlay pause and each shown leaderboard view.
+void DumpSluzby(nlohmann::json& state) {
+    state["prihlasen"] = hra::HerniSluzbyManager::prihlasen;
+    hra::HerniSluzbyManager* hsm = hra::HerniSluzbyManager::instance;
+    state["jmenoHrace"] = hsm ? hsm->JmenoHrace() : std::string();
+    hra::OculusManager* om = hra::OculusManager::instance;
+    state["deepLink"] = om ? om->DeepLinkHodnota() : std::string();
+    state["pauznute"] = om && om->pauznute;
+    nlohmann::json& views = state["leaderboard"] = nlohmann::json::array();
+    for (hra::SkoreManagerTabulka* t : eng::FindObjectsOfType<hra::SkoreManagerTabulka>()) {
+        eng::Text* jmena = t->vyplneni.jmeno.text.get();
+        if (!jmena || !jmena->gameObject().activeInHierarchy()) continue;
+        eng::Text* skore = t->vyplneni.skore.text.get();
+        views.push_back({{"tabulka", t->nastaveni.indexTabulky},
+                         {"jmena", jmena->text()},
+                         {"skore", skore ? skore->text() : std::string()}});
+    }
 }
 
 // The music playing (collection "null" when stopped), the listener's volume and the graphics step.
@@ -175,6 +195,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSettings(state);
     DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
+    DumpSluzby(state);
     DumpAudioQuality(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';

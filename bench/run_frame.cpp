@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/game_world.h"
 #include "bench/support/offscreen_gl.h"
 
 #include <algorithm>
@@ -31,17 +32,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
-
-// Runs frames until the condition holds or the time is up; false when it never held.
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
+using bench::kFrame;
+using bench::StepUntil;
 
 // The bench measures frames of a run, not its end: the body and its machine meet nothing of
 // the corridor (their colliders on a layer of their own), and this keeps the body on the line of

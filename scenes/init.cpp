@@ -15,6 +15,7 @@
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
+#include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
 
@@ -98,6 +99,7 @@ void BuildInit() {
     // A root object, so it lives on through every reload of the game scene. The levels come
     // with the missions.
     eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
+    BuildHerniSluzby();
 }
 
 }  // namespace scenes

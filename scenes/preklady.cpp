@@ -14,11 +14,17 @@ const std::vector<Preklad>& Preklady() {
         {"GAME OVER", "KONIEC HRY", "KONEC HRY", "游戏结束", "FIN DEL JUEGO", "FIM DE JOGO", "ゲームオーバー",
          "ИГРА ОКОНЧЕНА"},
         {"SETTINGS", "NASTAVENIA", "NASTAVENÍ", "设置", "AJUSTES", "CONFIGURAÇÕES", "設定", "НАСТРОЙКИ"},
+        {"LEADERBOARDS", "REBRÍČKY", "ŽEBŘÍČKY", "排行榜", "CLASIFICACIONES", "CLASSIFICAÇÕES", "ランキング",
+         "ТАБЛИЦЫ ЛИДЕРОВ"},
         // Buttons.
         {"Arcade", "Arkáda", "Arkáda", "街机", "Arcade", "Arcade", "アーケード", "Аркада"},
         {"Missions", "Misie", "Mise", "任务", "Misiones", "Missões", "ミッション", "Миссии"},
         {"Events", "Udalosti", "Události", "活动", "Eventos", "Eventos", "イベント", "События"},
         {"Settings", "Nastavenia", "Nastavení", "设置", "Ajustes", "Configurações", "設定", "Настройки"},
+        {"Leaderboards", "Rebríčky", "Žebříčky", "排行榜", "Clasificaciones", "Classificações", "ランキング",
+         "Таблицы лидеров"},
+        {"Previous table", "Predchádzajúci", "Předchozí", "上一个", "Anterior", "Anterior", "前へ", "Предыдущая"},
+        {"Next table", "Ďalší", "Další", "下一个", "Siguiente", "Próxima", "次へ", "Следующая"},
         {"Play", "Hrať", "Hrát", "开始", "Jugar", "Jogar", "プレイ", "Играть"},
         {"Left", "Vľavo", "Vlevo", "向左", "Izquierda", "Esquerda", "左", "Влево"},
         {"Right", "Vpravo", "Vpravo", "向右", "Derecha", "Direita", "右", "Вправо"},
@@ -114,7 +120,10 @@ const std::vector<std::string_view>& Jmena() {
     static const std::vector<std::string_view> j = {"LITATKO", "OK",        "ENGLISH",   "ČEŠTINA",
                                                     "SLOVENČINA", "中文",   "ESPAÑOL",   "PORTUGUÊS",
                                                     "日本語",     "РУССКИЙ",
-                                                    "\u2190",    "\u2192",    "\u2191",    "\u2193"};
+                                                    "\u2190",    "\u2192",    "\u2191",    "\u2193",
+                                                    // The leaderboard pages' titles: the modes' names.
+                                                    "EXPLORER", "MADNESS", "DESTROYER", "ATTACKER", "CANNONEER",
+                                                    "HORIZON", "DEFENDER", "KOTH", "MOS"};
     return j;
 }
 

@@ -18,7 +18,7 @@ std::string LoginName() {
 
 LocalHeadsetPlatform::LocalHeadsetPlatform(LocalPlatformOptions options)
     : options_(std::move(options)), boards_(options_.leaderboardsPath) {
-    user_.oculusID = options_.userName.empty() ? LoginName() : options_.userName;
+    if (options_.signedIn) user_.oculusID = options_.userName.empty() ? LoginName() : options_.userName;
 }
 
 void LocalHeadsetPlatform::GetLoggedInUser(UserCallback callback) {

@@ -59,6 +59,7 @@ public:
 struct LocalPlatformOptions {
     std::string leaderboardsPath = ":memory:";
     std::string userName;  // empty: the login name
+    bool signedIn = true;  // false: nobody is signed in (tests)
     std::optional<std::string> deeplink;
 };
 

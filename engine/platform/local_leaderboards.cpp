@@ -104,7 +104,8 @@ bool LocalLeaderboards::Open(const std::string& path, std::string& error) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // In WAL mode NORMAL loses no committed entry when the game stops, only on power loss.
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {

@@ -35,6 +35,7 @@
 #include "scenes/menu/animations.h"
 #include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
@@ -232,6 +233,7 @@ Engine* BuildFlight(hra::PanelManager* panels) {
     engine->komponenty.instanceParent = &eng::GameObject::Create("Prostredi")->transform();
     eng::GameObject* managery = BuildManagers(engine);
     BuildGarage(engine, managery->GetComponent<hra::EngineEvent>(), panels);
+    BuildDeeplink(panels, managery->GetComponent<hra::EngineEvent>());
     BuildCamera(engine, panels);
     BuildSounds();
     BuildLokalizace(engine);

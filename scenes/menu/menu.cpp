@@ -6,6 +6,7 @@
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panel_animations.h"
+#include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
@@ -41,6 +42,7 @@ void BuildMenu() {
     BuildDecoration(panels);
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     hra::Engine* engine = BuildFlight(panels);
+    BuildLeaderboards(panels);
     BuildCorridor();
     BuildEnemies(engine);
     BuildCockpit(engine);

@@ -33,7 +33,7 @@ void BuildNejlepsiSkore(Engine* engine, hra::PanelManager* panels) {
         std::string jmeno = Engine::JmenoModu(Engine::Mode(m));
         auto* keeper = eng::GameObject::Create("NSM " + jmeno, &skupina->transform())->AddComponent<NejlepsiSkoreManager_V2>();
         keeper->popis = "Nejlepsi skore modu " + jmeno;
-        keeper->zapamet.klic = "nejlepsiSkore_" + jmeno;
+        keeper->zapamet.klic = KlicNejlepsihoSkore(Engine::Mode(m));
         eng::Transform* label = Engine::Mode(m) >= Engine::Mode::KOTH ? eventy : arkady;
         if (label) keeper->nejlepsiSkore.dohrano.text = label->GetComponent<eng::Text>();
         keeper->nejlepsiSkore.dohrano.normalni.lokalizace = normalni;

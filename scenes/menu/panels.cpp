@@ -85,6 +85,18 @@ void BuildPanels(Stavitel& s) {
     Stavitel::Analytika(s.Tlacitko(menu, "Missions", 1, kMise));
     Stavitel::Analytika(s.Tlacitko(menu, "Events", 2, kEventy));
     s.Tlacitko(menu, "Settings", 3, kNastaveni);
+    s.Tlacitko(menu, "Leaderboards", 4, kLeaderboards);
+
+    // The pages and their views are built with the leaderboards; the buttons sit below them.
+    eng::GameObject* zebricky = s.Panel(kLeaderboards, "LEADERBOARDS");
+    const char* dole[] = {"Previous table", "Back", "Next table"};
+    for (int i = 0; i < 3; ++i) {
+        eng::Button* b = s.Tlacitko(zebricky, dole[i], i, i == 1 ? kMenu : "");
+        auto& rt = static_cast<eng::RectTransform&>(b->transform());
+        rt.SetSizeDelta({300, 60});
+        rt.SetAnchoredPosition({-380.f + 380.f * float(i), -300});
+        if (i == 1) s.Zpet(zebricky, b);
+    }
 
     eng::GameObject* garaz = s.Panel(kGaraz, "GARAGE");
     s.Tlacitko(garaz, "Play", 0);

@@ -23,6 +23,7 @@ inline constexpr const char* kKonecHryEvent = "Konec hry EVENT";
 inline constexpr const char* kEventy = "Eventy";
 inline constexpr const char* kMise = "Mise";
 inline constexpr const char* kNastaveni = "Nastaveni";
+inline constexpr const char* kLeaderboards = "Leaderboards";
 }  // namespace panel
 
 // Adds panels to the manager's list, each with its yellow title and a column of buttons.

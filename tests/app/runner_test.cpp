@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "app/runner.h"
+#include "engine/platform/local_leaderboards.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "tests/support/ordinary_user.h"
@@ -505,7 +506,7 @@ TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
     ASSERT_GT(skore, 20) << prvni.state;
     EXPECT_EQ(Field(prvni.state, "nejlepsiText"), "NO BEST") << prvni.state;
     EXPECT_EQ(std::stod(Field(prvni.state, "nejlepsiSkore")), skore) << prvni.state;
-    EXPECT_EQ(Field(prvni.state, "odesli"), "1") << prvni.state;
+    EXPECT_EQ(Field(prvni.state, "odesli"), "0") << "the login user is signed in, so the new best went out: " << prvni.state;
     EXPECT_EQ(prvni.ulozeno, skore);
     std::string konec = "{\"event\":\"Konec hry Explorer\",\"values\":{\"Litatko\":\"Explorer\",\"Skore\":" +
                         std::to_string(skore) + ".0}}";
@@ -522,7 +523,7 @@ TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
     int vic = std::stoi(Field(lepsi.state, "skore"));
     ASSERT_GT(vic, skore) << lepsi.state;
     EXPECT_EQ(Field(lepsi.state, "nejlepsiText"), "NEW BEST SCORE\\n") << lepsi.state;
-    EXPECT_EQ(Field(lepsi.state, "odesli"), "1") << lepsi.state;
+    EXPECT_EQ(Field(lepsi.state, "odesli"), "0") << lepsi.state;
     EXPECT_EQ(lepsi.ulozeno, vic);
 
     // The shorter flight once more leaves the larger best.
@@ -553,6 +554,92 @@ TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     int horni = Pocet(px, w, 500, 205, 780, 250, bila), dolni = Pocet(px, w, 500, 250, 780, 295, bila);
     EXPECT_GT(horni, 150) << "\"BEST\"";
     EXPECT_GT(dolni, 150) << "the best's value under it";
+    stbi_image_free(px);
+}
+
+// The leaderboard of the real game: a rival seeded into the data directory's boards, a signed-in
+// pilot's Explorer run, then the leaderboards panel of the menu.
+void SeedRival(const test::TempDir& dir) {
+    eng::LocalLeaderboards boards(dir.File("leaderboards.db"));
+    boards.Write("Explorer", {"RIVAL", "", ""}, 950);
+}
+
+std::string LeaderboardRun(const test::TempDir& dir, double zatocka, const std::string& args, const std::string& extra,
+                           int frames = 1150) {
+    WriteScript(dir.File("leaderboards.txt"), ExplorerBeh(zatocka) + "8.0 click Menu\n9.5 click Leaderboards\n" + extra);
+    std::string out;
+    EXPECT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("leaderboards.txt") + " --dump-state " +
+                               dir.File("state.json") + " " + args,
+                      &out),
+              0)
+        << out;
+    return ReadFile(dir.File("state.json"));
+}
+
+TEST(RunnerLeaderboards, ASignedInRunReachesTheBoardAndThePanelListsItWithTheRival) {
+    test::TempDir dir;
+    SeedRival(dir);
+    std::string state = LeaderboardRun(dir, 5.5, "--platform-user PILOT", "");
+    EXPECT_EQ(Field(state, "panel"), "Leaderboards") << state;
+    EXPECT_EQ(Field(state, "prihlasen"), "true") << state;
+    EXPECT_EQ(Field(state, "jmenoHrace"), "PILOT") << state;
+    EXPECT_EQ(Field(state, "deepLink"), "NONE") << state;
+    std::vector<eng::LeaderboardEntry> rows;
+    eng::LocalLeaderboards(dir.File("leaderboards.db"))
+        .Read("Explorer", 10, eng::LeaderboardFilter::None, eng::LeaderboardStart::Top, "PILOT", rows);
+    ASSERT_EQ(rows.size(), 2u) << state;
+    const std::int64_t pilot = rows[0].user.oculusID == "PILOT" ? rows[0].score : rows[1].score;
+    ASSERT_GT(pilot, 20);
+    const bool pilotFirst = pilot > 950;
+    std::string names = pilotFirst ? "1. PILOT\\n2. RIVAL\\n" : "1. RIVAL\\n2. PILOT\\n";
+    std::string scores = pilotFirst ? std::to_string(pilot) + "\\n950\\n" : "950\\n" + std::to_string(pilot) + "\\n";
+    EXPECT_NE(state.find("\"jmena\": \"" + names + "\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"skore\": \"" + scores + "\""), std::string::npos) << state;
+    EXPECT_NE(state.find("\"tabulka\": 0"), std::string::npos) << "the Explorer page: " << state;
+}
+
+TEST(RunnerLeaderboards, ADeepLinkOpensTheEventsAndTheOverlayPausesARun) {
+    test::TempDir dir;
+    std::string out;
+    ASSERT_EQ(RunGame(dir, "--frames 200 --deeplink king_of_the_hill --dump-state " + dir.File("state.json"), &out), 0) << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_EQ(Field(state, "panel"), "Eventy") << state;
+    EXPECT_EQ(Field(state, "deepLink"), "king_of_the_hill") << state;
+
+    // A fresh directory: the event's garage row is remembered in the first one.
+    test::TempDir run;
+    WriteScript(run.File("overlay.txt"), "1.5 click Arcade\n3.0 click Play\n5.0 focus lost\n");
+    ASSERT_EQ(RunGame(run, "--frames 550 --input " + run.File("overlay.txt") + " --dump-state " + run.File("state.json"), &out), 0)
+        << out;
+    state = ReadFile(run.File("state.json"));
+    EXPECT_EQ(Field(state, "panel"), "Pauza") << state;
+    EXPECT_EQ(Field(state, "pauznute"), "true") << state;
+    EXPECT_EQ(Field(state, "timeScale"), "0.0") << state;
+}
+
+TEST(RunnerLeaderboards, ScreenshotShowsTheExplorerPageWithBothRowsAndPlaceholders) {
+    test::TempDir dir;
+    SeedRival(dir);
+    LeaderboardRun(dir, 5.5, "--platform-user PILOT", "");
+    // Late enough that the menu has settled: while the scene starts, the panel of the same name is
+    // still active and would take the click.
+    WriteScript(dir.File("shot.txt"), "3.0 click Leaderboards\n5.0 screenshot " + dir.File("board.png") + "\n");
+    std::string out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 600 --platform-user PILOT --input " + dir.File("shot.txt") + " --dump-state " +
+                                    dir.File("state.json"),
+                           &out),
+              0)
+        << out;
+    std::string state = ReadFile(dir.File("state.json"));
+    EXPECT_NE(state.find("RIVAL"), std::string::npos) << state;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(dir.File("board.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << out;
+    ASSERT_EQ(w, 1280);
+    auto bila = [](const unsigned char* c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
+    auto ram = [](const unsigned char* c) { return c[0] > 170 && c[0] < 215 && c[2] > 190 && c[2] < 235; };
+    EXPECT_GT(Pocet(px, w, 300, 200, 900, 280, bila), 400) << "the two rows' names and scores";
+    EXPECT_GT(Pocet(px, w, 280, 190, 340, 280, ram), 40) << "the placeholder avatars' frames";
     stbi_image_free(px);
 }
 

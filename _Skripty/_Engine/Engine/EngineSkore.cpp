@@ -1,5 +1,6 @@
 #include "_Skripty/_Engine/Engine/EngineSkore.h"
 
+#include "_Skripty/Externi/Herni Sluzby/SkoreManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/util/log.h"
 
@@ -33,6 +34,29 @@ void EngineSkore::UlozNejlepsiSkoreKonec() {
     if (!nsm->ZapisNejlepsiSkore(engine->skore)) return;
     if (eng::Text* text = engine->UI.textStatistika.get()) text->SetColor({1, 0, 0, 1});
     if (ostatni.trysky) ostatni.trysky->SetActive(true);
+}
+
+namespace {
+constexpr int kPocetModu = int(Engine::Mode::MOS) + 1;
+}
+
+void EngineSkore::InitSkoreSpusteni() {
+    if (skoreSpusteni.empty()) skoreSpusteni.assign(kPocetModu, 0);
+}
+
+std::string EngineSkore::NejlepsiHraciKonec() {
+    NastavSkoreSpusteni();
+    return {};
+}
+
+void EngineSkore::NastavSkoreSpusteni() {
+    const int mode = int(Engine::mode);
+    if (!Engine::instance || mode < 0 || mode >= int(skoreSpusteni.size())) return;
+    const int skore = Engine::instance->skore;
+    if (skore <= skoreSpusteni[mode]) return;
+    skoreSpusteni[mode] = skore;
+    if (SkoreManager::instance) SkoreManager::instance->PosliSkore(float(skore), mode, false);
+    eng::Log("Skore spusteni bylo prekonano a posilam!");
 }
 
 }  // namespace hra

@@ -1,0 +1,45 @@
+#pragma once
+// The real game started headless in a benchmark: quiet log, memory settings, no drawing, the
+// start-up scene loaded on to the menu.
+#include <memory>
+
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_server.h"
+#include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
+#include "engine/util/log.h"
+#include "engine/util/random.h"
+#include "scenes/register.h"
+
+namespace bench {
+
+inline constexpr double kFrame = 1.0 / 90.0;
+
+// Runs frames until the condition holds or the time is up; false when it never held.
+template <class F>
+bool StepUntil(eng::World& world, F ready, double seconds) {
+    for (int i = 0; i < int(seconds / kFrame); ++i) {
+        if (ready()) return true;
+        world.Frame(kFrame);
+    }
+    return ready();
+}
+
+// False when the menu scene did not come within 10 s.
+inline bool StartGameInMenu(eng::World& world) {
+    eng::SetConsoleLog(false);
+    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    eng::ProtectedPrefs::UseProcessKey();
+    eng::Random::InitState(7);
+    eng::RenderServer::Get().UseBackend(nullptr);
+    eng::InputSystem::Install();
+    eng::AudioSystem::Get();
+    scenes::RegisterGameScenes(world.scenes());
+    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
+    return StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10);
+}
+
+}  // namespace bench
