@@ -113,6 +113,8 @@ void DumpUiItems(nlohmann::json& state, hra::PanelManager::Panely* panel) {
     };
     if (panel && panel->panel) visit(visit, panel->panel->transform());
     state["uiItems"] = std::move(items);
+}
+
 // The signed-in player, the launch's deep link, the overlay pause and each shown leaderboard view.
 void DumpSluzby(nlohmann::json& state) {
     state["prihlasen"] = hra::HerniSluzbyManager::prihlasen;
