@@ -187,7 +187,11 @@ TEST_F(Vytvareni, SideSpawnersWaitForTheFlight) {
     tw.StepSeconds(1.9);
     EXPECT_EQ(Vytvor().enemak.pollManager.bocni->pocetPujcenych(), 2) << "periods of 2 to 4 s";
     tw.StepSeconds(2.2);
-    EXPECT_EQ(Vytvor().enemak.pollManager.bocni->pocetPujcenych(), 4);
+    // By 4.1 s each side sent its second (a period is at most 4 s), and a third only after two
+    // short periods.
+    int poslano = Vytvor().enemak.pollManager.bocni->pocetPujcenych();
+    EXPECT_GE(poslano, 4);
+    EXPECT_LE(poslano, 6);
 }
 
 }  // namespace
