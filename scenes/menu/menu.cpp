@@ -2,6 +2,8 @@
 
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/mise.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/menu/panels.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
@@ -31,8 +33,9 @@ void BuildMenu() {
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
-    BuildFlight(panels);
+    hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();
+    BuildMise(engine, panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
 }

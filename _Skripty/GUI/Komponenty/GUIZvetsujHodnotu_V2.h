@@ -1,9 +1,11 @@
 #pragma once
-// A counter whose shown number runs toward its target. Least form: the text template and the
-// target the result screens set; the counting comes with the counters.
+// A counter whose shown number runs toward its target. Least form: the number is set at once
+// and written into the text template ("*" the number, "#" the range's maximum); the eased
+// counting and its sound come with the counters.
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 namespace hra {
 
@@ -14,12 +16,34 @@ public:
         std::string maskaCisla = "*";
         std::string maskaCislaMaximum = "#";
     };
+    struct RychlostNastaveni {
+        float cislo = 100;
+        float progress = 100;
+    };
+    struct RozsahNastaveni {
+        float minimum = 0;
+        float maximum = 600;
+    };
+    struct Komponenty {
+        eng::Ref<eng::Text> text;
+    };
 
     MaskaNastaveni maska;
+    RychlostNastaveni rychlost;
+    RozsahNastaveni rozsah;
+    Komponenty komponenty;
 
     float Cislo() const { return cislo_; }
-    void SetCislo(float c) { cislo_ = c; }
-    void NastavCislo(float c) { cislo_ = c; }
+    void SetCislo(float c) { NastavCislo(c); }
+    void NastavCislo(float c) {
+        cislo_ = c;
+        NastavText();
+    }
+    // The template with both marks replaced, whole numbers.
+    std::string Text() const;
+    void NastavText() {
+        if (komponenty.text) komponenty.text->SetText(Text());
+    }
 
 private:
     float cislo_ = 0;
