@@ -131,10 +131,12 @@ void LevelManager::UlozSoucty() {
 void LevelManager::UkazSoucty() {
     for (const auto& c : celkoveSkore.hodnota)
         if (c) c->NastavCislo(skoreCelkove);
-    for (const auto& c : splneneLevely.hodnota)
-        if (c) c->NastavCislo(float(levelySplnene)), c->rozsah.maximum = float(level.size());
-    for (const auto& c : ziskaneMety.hodnota)
-        if (c) c->NastavCislo(float(metyZiskane)), c->rozsah.maximum = float(metyVsechny);
+    auto ukaz = [](const Soucet& s, float cislo, float maximum) {
+        for (const auto& c : s.hodnota)
+            if (c) c->rozsah.maximum = maximum, c->NastavCislo(cislo);
+    };
+    ukaz(splneneLevely, float(levelySplnene), float(level.size()));
+    ukaz(ziskaneMety, float(metyZiskane), float(metyVsechny));
 }
 
 void LevelManager::VsechnyLevelySplneny() {
