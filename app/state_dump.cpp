@@ -93,7 +93,7 @@ void DumpMise(nlohmann::json& state) {
         for (const hra::LevelSystem::Level& l : ls->level)
             levely.push_back({{"jmeno", l.jmeno},
                               {"stav", eng::ProtectedPrefs::GetInt(l.EPP)},
-                              {"skore", eng::ProtectedPrefs::GetFloat(l.EPP + hra::LevelSystem::EPPpostfixSkore)}});
+                              {"best", eng::ProtectedPrefs::GetFloat(l.EPP + hra::LevelSystem::EPPpostfixSkore)}});
     state["levely"] = levely;
     hra::LevelSpousteniIngame* ingame = hra::LevelSpousteniIngame::instance;
     std::optional<bool> stav = ingame ? ingame->LevelSplnenStav() : std::nullopt;

@@ -113,10 +113,12 @@ hra::MiseNastaveni* Mise(LevelSpousteni_V2* tlacitko, const MiseData& d, hra::En
 }
 
 hra::GUIZvetsujHodnotu_V2* Soucet(eng::Transform* panel, const char* jmeno, const char* znak, float x) {
-    eng::Text* t = Popisek(panel, jmeno, "", {x, -215}, 34, {260, 50});
+    // The template stands until the level menu's first pass writes the numbers in.
+    std::string sablona = std::string(znak) + " */#";
+    eng::Text* t = Popisek(panel, jmeno, sablona, {x, -215}, 34, {260, 50});
     t->SetColor(kZluta);
     auto* c = t->gameObject().AddComponent<hra::GUIZvetsujHodnotu_V2>();
-    c->maska.textCisla = std::string(znak) + " */#";
+    c->maska.textCisla = sablona;
     c->komponenty.text = t;
     return c;
 }

@@ -599,7 +599,7 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     std::string menu = RunMise(dir, "1.0 click Missions\n", 200);
     EXPECT_EQ(Field(menu, "panel"), "Mise") << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"stav\": 1"), std::string::npos) << menu;
-    EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"skore\": 6.0"), std::string::npos) << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"best\": 6.0"), std::string::npos) << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 2").find("\"stav\": -1"), std::string::npos) << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 3").find("\"stav\": 0"), std::string::npos) << menu;
     EXPECT_EQ(Field(menu, "Skore"), "6") << menu;
