@@ -15,7 +15,7 @@ bool InstallInput(const Options& options) {
     if (options.inputFile.empty()) return true;
     std::string error;
     if (eng::ScriptedInput::InstallFile(options.inputFile, error, {.screenshotDir = options.dataDir})) return true;
-    eng::LogErrorf("Scripted input \"{}\": {}", options.inputFile, error);
+    eng::LogErrorf("Scripted input \"{}\": {}", eng::Excerpt(options.inputFile), error);
     return false;
 }
 

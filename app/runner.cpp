@@ -3,12 +3,19 @@
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/backends.h"
 #include "app/state_dump.h"
@@ -69,38 +76,104 @@ std::string DefaultDataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/litatko";
 }
 
+namespace {
+
+constexpr std::int64_t kMaxFrames = 100'000'000;
+
+// Options as written, checked and converted after parsing so that every error reads alike.
+struct RawOptions {
+    std::string frames, seed, dataDir, inputFile, screenshot, dumpState, platformUser, deeplink;
+};
+
+std::string Got(std::string_view value) {
+    return value.empty() ? "nothing" : "\"" + eng::Excerpt(value) + "\"";
+}
+
+std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t low, std::int64_t high) {
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Empty when the script file can be read.
+std::string ScriptFileError(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return Got(path) + " is a directory, not a script";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Got(path) + " cannot be read: " + std::strerror(errno);
+    return {};
+}
+
+// The first option error as "--option: reason", or empty.
+std::string CheckOptions(const CLI::App& cli, const RawOptions& raw, Options& out) {
+    if (cli.count("--frames")) {
+        auto frames = WholeNumber(raw.frames, 1, kMaxFrames);
+        if (!frames) return "--frames: expected a whole number from 1 to 100000000, got " + Got(raw.frames);
+        out.frames = *frames;
+    }
+    if (cli.count("--seed")) {
+        auto seed = WholeNumber(raw.seed, 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seed) return "--seed: expected a whole number from 0 to 4294967295, got " + Got(raw.seed);
+        out.seed = std::uint32_t(*seed);
+    }
+    const std::pair<const char*, const std::string*> paths[] = {
+        {"--data-dir", &raw.dataDir}, {"--input", &raw.inputFile},
+        {"--screenshot", &raw.screenshot}, {"--dump-state", &raw.dumpState}};
+    for (const auto& [name, value] : paths)
+        if (cli.count(name) && value->empty()) return std::string(name) + ": expected a path, got nothing";
+    if (!raw.inputFile.empty())
+        if (std::string why = ScriptFileError(raw.inputFile); !why.empty()) return "--input: " + why;
+    if (cli.count("--platform-user"))
+        if (std::string bad = PlatformTextError("--platform-user", raw.platformUser, kMaxUserName); !bad.empty())
+            return bad;
+    if (cli.count("--deeplink")) {
+        if (std::string bad = PlatformTextError("--deeplink", raw.deeplink, kMaxDeeplink); !bad.empty()) return bad;
+        out.deeplink = raw.deeplink;
+    }
+    out.platformUser = raw.platformUser;
+    out.dataDir = raw.dataDir.empty() ? DefaultDataDir() : raw.dataDir;
+    out.inputFile = raw.inputFile;
+    out.screenshot = raw.screenshot;
+    out.dumpState = raw.dumpState;
+    return {};
+}
+
+}  // namespace
+
 bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     CLI::App cli{"Litatko"};
+    RawOptions raw;
+    cli.allow_extras();
     cli.add_flag("--headless", out.headless, "Run without a window, one frame every 1/90 s of game time");
-    cli.add_option("--frames", out.frames, "Stop after this many frames");
-    cli.add_option("--seed", out.seed, "Seed of the random source");
-    cli.add_option("--data-dir", out.dataDir, "Where settings, logs and screenshots go");
-    cli.add_option("--input", out.inputFile, "Scripted input file (see README)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame");
-    cli.add_option("--dump-state", out.dumpState, "Write the state as JSON when the run ends");
-    auto* user = cli.add_option("--platform-user", out.platformUser, "The signed-in headset platform user");
-    std::string deeplink;
-    auto* link = cli.add_option("--deeplink", deeplink, "Launch as from a deep link with this message");
+    cli.add_option("--frames", raw.frames, "Stop after this many frames (1 to 100000000)");
+    cli.add_option("--seed", raw.seed, "Seed of the random source (0 to 4294967295)");
+    cli.add_option("--data-dir", raw.dataDir, "Where settings, logs and screenshots go");
+    cli.add_option("--input", raw.inputFile, "Scripted input file (see README)");
+    cli.add_option("--screenshot", raw.screenshot, "Write a PNG of the last frame");
+    cli.add_option("--dump-state", raw.dumpState, "Write the state as JSON when the run ends");
+    cli.add_option("--platform-user", raw.platformUser, "The signed-in headset platform user");
+    cli.add_option("--deeplink", raw.deeplink, "Launch as from a deep link with this message");
+    std::string error;
     try {
         cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+        if (!cli.remaining().empty()) error = "unknown option or argument " + Got(cli.remaining().front());
+        else error = CheckOptions(cli, raw, out);
+    } catch (const CLI::CallForHelp& e) {
         exitCode = cli.exit(e);
         return false;
+    } catch (const CLI::ParseError& e) {
+        error = eng::Excerpt(e.what());
     }
-    std::string bad = user->count() ? PlatformTextError("--platform-user", out.platformUser, kMaxUserName) : "";
-    if (bad.empty() && link->count()) bad = PlatformTextError("--deeplink", deeplink, kMaxDeeplink);
-    if (!bad.empty()) {
-        std::fprintf(stderr, "%s\n", bad.c_str());
-        exitCode = 1;
-        return false;
-    }
-    if (link->count()) out.deeplink = deeplink;
-    if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
-    return true;
+    if (error.empty()) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    exitCode = kExitError;
+    return false;
 }
 
 int Run(const Options& options) {
-    if (!PrepareDataDir(options.dataDir)) return 1;
+    if (!PrepareDataDir(options.dataDir)) return kExitError;
     eng::Application::SetPersistentDataPath(options.dataDir);
     eng::Prefs::Use(eng::OpenPrefsDatabase(options.dataDir + "/prefs.db"));
     eng::ProtectedPrefs::UseKeyFile(options.dataDir + "/protected.key");
@@ -109,7 +182,7 @@ int Run(const Options& options) {
     std::signal(SIGTERM, OnSignal);
 
     eng::World world;
-    if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return 1;
+    if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return kExitError;
     InstallPlatform(options);
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
@@ -127,10 +200,10 @@ int Run(const Options& options) {
         last = now;
     }
     FinishRender(options);
-    if (!options.dumpState.empty()) WriteStateDump(options.dumpState);
+    const bool dumped = options.dumpState.empty() || WriteStateDump(options.dumpState);
     eng::Prefs::Save();
     eng::CloseLogFile();
-    return 0;
+    return dumped ? 0 : kExitError;
 }
 
 }  // namespace app

@@ -18,7 +18,12 @@ struct Options {
     std::optional<std::string> deeplink;  // the launch's deep-link message
 };
 
-// Parses the command line; returns false (with the message printed) when it cannot.
+// The exit code of an option that cannot be used (one line on stderr names it) and of a run that
+// could not start or could not write what was asked; a run that ended as asked exits with 0.
+inline constexpr int kExitError = 1;
+
+// Parses and checks the command line; false with exitCode set when the game must not run
+// (an option error, or --help, which exits with 0).
 bool ParseOptions(int argc, char** argv, Options& out, int& exitCode);
 // $XDG_DATA_HOME/litatko, else ~/.local/share/litatko.
 std::string DefaultDataDir();

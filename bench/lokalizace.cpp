@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 90.0;
 using J = eng::SystemLanguage;
 
 // The real menu, reached through the start-up with Czech saved.
-bool Menu(eng::World& world) {
+bool Start(eng::World& world) {
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     eng::Prefs::SetInt("JazykNastaven", 2);
@@ -40,9 +40,19 @@ bool Menu(eng::World& world) {
     return hra::GUILokalizaceManager::instance && hra::PanelManager::instance;
 }
 
+// The start-up runs once per process, so every benchmark run shares one world, kept to the end.
+eng::World* Menu() {
+    static eng::World* world = nullptr;
+    static bool ok = false;
+    if (!world) {
+        world = new eng::World;
+        ok = Start(*world);
+    }
+    return ok ? world : nullptr;
+}
+
 void BM_MenuTablesAtLoad(benchmark::State& state) {
-    eng::World world;
-    if (!Menu(world)) {
+    if (!Menu()) {
         state.SkipWithError("the menu scene did not load");
         return;
     }
@@ -58,15 +68,15 @@ void BM_MenuTablesAtLoad(benchmark::State& state) {
 BENCHMARK(BM_MenuTablesAtLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsPanelFrame(benchmark::State& state) {
-    eng::World world;
-    if (!Menu(world)) {
+    eng::World* world = Menu();
+    if (!world) {
         state.SkipWithError("the menu scene did not load");
         return;
     }
     hra::PanelManager::instance->ZobrazPanel("Nastaveni");
-    for (int i = 0; i < 90; ++i) world.Frame(kFrame);
+    for (int i = 0; i < 90; ++i) world->Frame(kFrame);
     long before = bench::HeapAllocations();
-    for (auto _ : state) world.Frame(kFrame);
+    for (auto _ : state) world->Frame(kFrame);
     long made = bench::HeapAllocations() - before;
     state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
     if (made != 0) state.SkipWithError("a steady frame of the settings panel allocated on the heap");

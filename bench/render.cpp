@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/offscreen_gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,10 +13,10 @@
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl_backend.h"
 #include "engine/render/light.h"
 #include "engine/render/meshes.h"
 #include "engine/render/quality.h"
+#include "engine/render/render_server.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/util/log.h"
@@ -65,7 +66,6 @@ void BuildCorridor(int cubes) {
 }
 
 void BM_InstancedCubes(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     eng::SetConsoleLog(false);
     const int cubes = int(state.range(0));
     eng::World world;
@@ -73,13 +73,8 @@ void BM_InstancedCubes(benchmark::State& state) {
     eng::QualitySettings::SetRenderScale(1);
     eng::QualitySettings::SetVSyncCount(0);
     eng::QualitySettings::SetPixelLightCount(1);
-    auto backend = eng::CreateGlBackend({});
-    if (!backend) {
-        state.SkipWithError("no GL window: SDL's offscreen driver did not start");
-        return;
-    }
+    if (!bench::UseOffscreenGl(state)) return;
     eng::RenderServer& server = eng::RenderServer::Get();
-    server.UseBackend(std::move(backend));
     BuildCorridor(cubes);
     for (int i = 0; i < 30; ++i) world.Frame(1.0 / 90.0);
     server.backend().WaitIdle();

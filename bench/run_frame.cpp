@@ -1,9 +1,13 @@
-// One whole frame of a flying run: the real game started headless into its menu scene, a run
-// started with Play, steering held. Reports the 99th percentile of the frame time and checks
-// that no frame of the run makes a heap allocation.
+// One whole frame of a flying run: the real game started into its menu scene, a run started
+// with Play, steering held. BM_RunFrame runs headless, reports the median, 99th percentile and
+// worst frame time and checks that no steady frame of the run makes a heap allocation;
+// BM_RenderedRunFrame draws every frame with the GL backend at 1280 x 720 under SDL's offscreen
+// driver (set unless SDL_VIDEODRIVER is given), the corridor and the run's panel as a player
+// sees them, waiting each frame for the device to finish.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/offscreen_gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/audio/audio_system.h"
@@ -71,25 +76,21 @@ double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-void BM_RunFrame(benchmark::State& state) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
-    eng::World world;
-    eng::RenderServer::Get().UseBackend(nullptr);
+// The game from its first scene to a run flying for 12 s; false, with the reason given to the
+// benchmark, when it does not get there.
+bool StartFlyingRun(benchmark::State& state, eng::World& world) {
     eng::InputSystem::Install();
     eng::AudioSystem::Get();
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
     if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
         state.SkipWithError("the menu scene did not load");
-        return;
+        return false;
     }
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) {
         state.SkipWithError("the run did not start");
-        return;
+        return false;
     }
     // Steering held to one side, as a player leans through a turn.
     if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
@@ -99,6 +100,33 @@ void BM_RunFrame(benchmark::State& state) {
     MakeGhost(hra::Engine::instance->gameObject());
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
+    if (!hra::EngineProstredi::instance) {
+        state.SkipWithError("the scene has no world generation");
+        return false;
+    }
+    return true;
+}
+
+void ReportTimes(benchmark::State& state, const std::vector<double>& ms) {
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+
+// Each benchmark starts the game as a new process would.
+void UseSettings() {
+    hra::NactiScenuInit::init = false;
+    eng::SetConsoleLog(false);
+    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    eng::ProtectedPrefs::UseProcessKey();
+    eng::Random::InitState(7);
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    UseSettings();
+    eng::World world;
+    eng::RenderServer::Get().UseBackend(nullptr);
+    if (!StartFlyingRun(state, world)) return;
 
     std::vector<double> ms;
     ms.reserve(std::size_t(state.max_iterations));
@@ -110,10 +138,6 @@ void BM_RunFrame(benchmark::State& state) {
     int spawnFrames = 0, sinceSpawn = kSettleFrames + 1;
     using Clock = std::chrono::steady_clock;
     const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
-    if (!corridor) {
-        state.SkipWithError("the scene has no world generation");
-        return;
-    }
     for (auto _ : state) {
         int objects = world.objectCount();
         std::size_t segments = corridor->SeznamBloku().size();
@@ -136,8 +160,7 @@ void BM_RunFrame(benchmark::State& state) {
         }
     }
     int steadyFrames = int(state.iterations()) - spawnFrames;
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    ReportTimes(state, ms);
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
@@ -153,6 +176,29 @@ void BM_RunFrame(benchmark::State& state) {
 }
 // 30 s of flight: long enough to pass a world shift.
 BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderedRunFrame(benchmark::State& state) {
+    UseSettings();
+    eng::World world;
+    if (!bench::UseOffscreenGl(state) || !StartFlyingRun(state, world)) return;
+    eng::RenderServer& server = eng::RenderServer::Get();
+    server.backend().WaitIdle();
+
+    std::vector<double> ms;
+    ms.reserve(std::size_t(state.max_iterations));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        world.Frame(kFrame);
+        server.backend().WaitIdle();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    ReportTimes(state, ms);
+    state.counters["visible_renderers"] = server.stats().visibleRenderers;
+    state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
+}
+// 20 s of flight, a world shift among them.
+BENCHMARK(BM_RenderedRunFrame)->Iterations(20 * 90)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "engine/util/log.h"
+
 namespace eng {
 namespace {
 
@@ -76,7 +78,7 @@ std::optional<T> Number(std::string_view word) {
     return value;
 }
 
-std::string Quoted(std::string_view word) { return word.empty() ? "nothing" : fmt::format("\"{}\"", word); }
+std::string Quoted(std::string_view word) { return word.empty() ? "nothing" : fmt::format("\"{}\"", Excerpt(word)); }
 
 // Fills `e` from the words after the time; the reason when they cannot be read.
 class LineParser {
@@ -179,7 +181,8 @@ private:
         if (!value) return fmt::format("pad axis: expected a value, got {}", Quoted(word));
         const bool trigger = *axis == GamepadAxis::LeftTrigger || *axis == GamepadAxis::RightTrigger;
         const float low = trigger ? 0.f : -1.f;
-        if (*value < low || *value > 1.f) return fmt::format("pad axis: {} {} is outside {}..1", name, word, low);
+        if (*value < low || *value > 1.f)
+            return fmt::format("pad axis: {} {} is outside {}..1", name, Excerpt(word), low);
         e_.value = *value;
         return {};
     }
@@ -212,7 +215,7 @@ std::string ParseLine(std::string_view line, ScriptEvent& e, bool& skip) {
     const std::string_view timeWord = words.Next();
     const auto time = Number<double>(timeWord);
     if (!time) return fmt::format("expected a time in seconds, got {}", Quoted(timeWord));
-    if (*time < 0) return fmt::format("the time {} is before the start", timeWord);
+    if (*time < 0) return fmt::format("the time {} is before the start", Excerpt(timeWord));
     e.time = *time;
     return LineParser(words, e).Parse();
 }
@@ -256,6 +259,8 @@ std::string LineError(int line, std::string_view reason) { return fmt::format("l
 
 bool ParseInputScript(std::string_view script, std::vector<ScriptEvent>& events, std::string& error) {
     events.clear();
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
     int number = 0;
     while (!script.empty()) {
         const std::size_t end = std::min(script.size(), script.find('\n'));

@@ -21,13 +21,18 @@ struct ClickResolverHolder : Service {
 };
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a directory, not a script";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ostringstream all;
+    if (in) all << in.rdbuf();
+    if (!in || in.bad()) {
         error = "cannot be read";
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
     text = all.str();
     return true;
 }
@@ -120,11 +125,11 @@ void ScriptedInput::Click(const ScriptEvent& e) {
     const auto* holder = input_.world().Find<ClickResolverHolder>();
     Vector2 centre(0.f);
     if (!holder || !holder->resolve) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, e.text);
+        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, Excerpt(e.text));
         return;
     }
     if (!holder->resolve(e.text, centre)) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, e.text);
+        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, Excerpt(e.text));
         return;
     }
     input_.mouse().MoveTo(centre);

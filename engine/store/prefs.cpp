@@ -1,11 +1,16 @@
 // Prefs (the static front), MemoryPrefsStore, and opening the settings database with recovery.
 #include "engine/store/prefs.h"
 
-#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "engine/store/store_files.h"
 #include "engine/util/log.h"
 
 namespace eng {
@@ -75,16 +80,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-std::string Timestamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
+constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -96,19 +92,26 @@ std::unique_ptr<PrefsStore> InMemory(const std::string& path, std::string_view w
     return std::make_unique<MemoryPrefsStore>();
 }
 
+// A sound file that cannot be opened for writing is never moved aside: the run starts from its
+// values, when they can be read, and keeps this run's changes in memory.
+std::unique_ptr<PrefsStore> Unwritable(const std::string& path, const std::string& why) {
+    if (!Exists(path)) return InMemory(path, why);
+    std::string readWhy;
+    if (auto copy = ReadPrefsDatabase(path, &readWhy)) {
+        LogErrorf("settings database {}: {}; it is left as it is, its settings are read and this run's changes "
+                  "are kept in memory, not saved",
+                  path, why);
+        return copy;
+    }
+    if (int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) ::close(fd);
+    else readWhy = std::string("cannot be read: ") + std::strerror(errno);
+    return InMemory(path, readWhy + "; it is left as it is");
+}
+
 }  // namespace
 
 std::string MoveDatabaseAside(const std::string& path) {
-    // A name free for the file and each companion; a second damage within one second gets "-2", ...
-    std::string base = path + ".damaged-" + Timestamp();
-    std::string target = base;
-    for (int n = 2;; ++n) {
-        bool taken = Exists(target);
-        for (const char* suffix : kCompanions) taken = taken || Exists(target + suffix);
-        if (!taken) break;
-        target = base + "-" + std::to_string(n);
-    }
-
+    const std::string target = DamagedName(path, kCompanions);
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
@@ -116,12 +119,12 @@ std::string MoveDatabaseAside(const std::string& path) {
         return {};
     }
     // A companion left behind would be read as belonging to the fresh database: it must go too.
-    for (const char* suffix : kCompanions) {
-        std::string from = path + suffix;
+    for (std::string_view suffix : kCompanions) {
+        std::string from = path + std::string(suffix);
         if (!Exists(from)) continue;
-        fs::rename(from, target + suffix, ec);
+        fs::rename(from, target + std::string(suffix), ec);
         if (ec) {
-            LogErrorf("settings database {}: cannot move {} aside to {}: {}", path, from, target + suffix,
+            LogErrorf("settings database {}: cannot move {} aside to {}: {}", path, from, target + std::string(suffix),
                       ec.message());
             return {};
         }
@@ -133,12 +136,15 @@ std::unique_ptr<PrefsStore> OpenPrefsDatabase(const std::string& path) try {
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) fs::create_directories(parent, ec);
+    const bool empty = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
 
     std::string why;
     bool damaged = false;
-    if (auto store = SqlitePrefsStore::Open(path, &why, &damaged)) return store;
-
-    if (!damaged || !Exists(path)) return InMemory(path, why);
+    if (auto store = SqlitePrefsStore::Open(path, &why, &damaged)) {
+        if (empty) LogWarningf("settings database {} was empty (0 bytes): no settings were kept; starting with none", path);
+        return store;
+    }
+    if (!damaged || !Exists(path)) return Unwritable(path, why);
     if (!fs::is_regular_file(path, ec)) return InMemory(path, why + " (not a regular file, left as it is)");
 
     std::string moved = MoveDatabaseAside(path);

@@ -69,8 +69,9 @@ class SqlitePrefsStore final : public PrefsStore {
 public:
     // Opens or creates the database at path, without any recovery. On failure returns null, sets
     // *error to a readable reason and *damaged to whether the file is unusable as it stands (not a
-    // database, corrupt, wrong schema, read-only) as opposed to busy, out of memory, disk full or
-    // not creatable. Prefer OpenPrefsDatabase, which moves a damaged file aside.
+    // database, corrupt, or not exactly our schema: another program's database is not written
+    // into) as opposed to read-only, unreadable, busy, out of memory, disk full or not creatable.
+    // Prefer OpenPrefsDatabase, which moves a damaged file aside.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path, std::string* error = nullptr,
                                                   bool* damaged = nullptr);
     ~SqlitePrefsStore() override;
@@ -106,14 +107,21 @@ private:
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
-    mutable bool failing_ = false;  // the last operation failed and was logged
+    mutable bool failing_ = false;     // the last operation failed and was logged
+    mutable bool busyLogged_ = false;  // a wait for another connection's lock was logged
 };
 
+// The values of the database at path, read without writing anything to it; null (with *error)
+// when it cannot be read or is not a sound database of ours.
+std::unique_ptr<MemoryPrefsStore> ReadPrefsDatabase(const std::string& path, std::string* error);
+
 // Opens or creates the settings database at path (its directory is created when missing).
-// A file that cannot be used (not a database, corrupt, wrong schema, read-only) is moved aside to
+// A damaged file (not a database, corrupt, not exactly our schema) is moved aside to
 // "<path>.damaged-<YYYYMMDD-HHMMSS>" together with its -wal / -shm / -journal files, an error
-// naming both paths is logged and a fresh database is started at path. When no database can be
-// used at all, the error is logged and a MemoryPrefsStore is returned: never null, never throws.
+// naming both paths is logged and a fresh database is started at path. A file that is sound but
+// cannot be written, or cannot be read, is left as it is: the run keeps its settings in memory,
+// starting from the file's values when they can be read, with one error logged. A 0-byte file
+// starts empty with a warning. Never null, never throws.
 std::unique_ptr<PrefsStore> OpenPrefsDatabase(const std::string& path);
 
 // Moves a damaged database file and its -wal / -shm / -journal companions aside to

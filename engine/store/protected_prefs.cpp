@@ -1,32 +1,28 @@
 #include "engine/store/protected_prefs.h"
 
 #include <sodium.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstring>
-#include <fstream>
+#include <map>
 #include <optional>
 #include <unordered_set>
-#include <vector>
 
+#include "engine/store/key_file.h"
 #include "engine/store/prefs.h"
+#include "engine/store/sealed_value.h"
 #include "engine/util/log.h"
 
 namespace eng {
 namespace {
 
-constexpr std::string_view kPrefix = "p1:";
-enum class Kind : unsigned char { Int = 1, Float = 2, String = 3 };
-
-using CipherKey = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
-
 struct KeyState {
     CipherKey key{};
     bool ready = false;
     std::unordered_set<std::string> warned;
+    // Without the installation's key, writes stay here (nullopt: deleted) so that the stored
+    // values, sealed with that key, are still there when its file can be read again.
+    bool holdWrites = false;
+    std::map<std::string, std::optional<std::string>, std::less<>> held;
 };
 
 KeyState& K() {
@@ -39,53 +35,51 @@ KeyState& K() {
     return k;
 }
 
-const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
-
-std::string Seal(std::string_view key, Kind kind, std::string_view payload) {
-    std::vector<unsigned char> plain(1 + payload.size());
-    plain[0] = static_cast<unsigned char>(kind);
-    std::memcpy(plain.data() + 1, payload.data(), payload.size());
-    constexpr std::size_t nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-    std::vector<unsigned char> sealed(nonceSize + plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
-    randombytes_buf(sealed.data(), nonceSize);
-    unsigned long long length = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(sealed.data() + nonceSize, &length, plain.data(), plain.size(),
-                                               Bytes(key), key.size(), nullptr, sealed.data(), K().key.data());
-    sealed.resize(nonceSize + length);
-    std::string text(sodium_base64_ENCODED_LEN(sealed.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(text.data(), text.size(), sealed.data(), sealed.size(), sodium_base64_VARIANT_ORIGINAL);
-    text.resize(std::strlen(text.c_str()));
-    return std::string(kPrefix) + text;
+void StartOver(KeyState& k, bool holdWrites) {
+    k.warned.clear();
+    k.held.clear();
+    k.holdWrites = holdWrites;
 }
 
 void Refused(std::string_view key) {
-    if (K().warned.emplace(key).second)
+    KeyState& k = K();
+    // Without the key every stored value is refused; the key file's error has said why.
+    if (k.holdWrites) return;
+    if (k.warned.emplace(key).second)
         LogWarningf("Protected store: the value of \"{}\" is not accepted (changed outside the game?); reading 0", key);
 }
 
-// The payload of a stored value of the given kind; nullopt when absent or refused.
-std::optional<std::string> Open(std::string_view key, Kind kind) {
-    if (!Prefs::HasKey(key)) return std::nullopt;
-    std::string text = Prefs::GetString(key);
-    std::vector<unsigned char> sealed(text.size());
-    std::size_t length = 0;
-    constexpr std::size_t nonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
-    bool decoded = text.starts_with(kPrefix) &&
-                   sodium_base642bin(sealed.data(), sealed.size(), text.data() + kPrefix.size(),
-                                     text.size() - kPrefix.size(), nullptr, &length, nullptr,
-                                     sodium_base64_VARIANT_ORIGINAL) == 0 &&
-                   length > nonceSize + crypto_aead_xchacha20poly1305_ietf_ABYTES;
-    std::vector<unsigned char> plain(length);
-    unsigned long long plainLength = 0;
-    if (!decoded ||
-        crypto_aead_xchacha20poly1305_ietf_decrypt(plain.data(), &plainLength, nullptr, sealed.data() + nonceSize,
-                                                   length - nonceSize, Bytes(key), key.size(), sealed.data(),
-                                                   K().key.data()) != 0 ||
-        plainLength == 0 || plain[0] != static_cast<unsigned char>(kind)) {
-        Refused(key);
-        return std::nullopt;
+void Store(std::string_view key, std::optional<std::string> sealed) {
+    KeyState& k = K();
+    if (k.holdWrites) {
+        auto it = k.held.find(key);
+        if (it != k.held.end()) it->second = std::move(sealed);
+        else k.held.emplace(std::string(key), std::move(sealed));
+        return;
     }
-    return std::string(reinterpret_cast<const char*>(plain.data()) + 1, plainLength - 1);
+    if (sealed) Prefs::SetString(key, *sealed);
+    else Prefs::DeleteKey(key);
+}
+
+// The sealed text stored under key: held in this run, else in the settings store.
+std::optional<std::string> Stored(std::string_view key) {
+    KeyState& k = K();
+    if (auto it = k.held.find(key); it != k.held.end()) return it->second;
+    if (!Prefs::HasKey(key)) return std::nullopt;
+    return Prefs::GetString(key);
+}
+
+void Seal(std::string_view key, SealedKind kind, std::string_view payload) {
+    Store(key, SealValue(key, kind, payload, K().key));
+}
+
+// The payload of a stored value of the given kind; nullopt when absent or refused.
+std::optional<std::string> Open(std::string_view key, SealedKind kind) {
+    std::optional<std::string> text = Stored(key);
+    if (!text) return std::nullopt;
+    std::optional<std::string> payload = OpenSealedValue(key, kind, *text, K().key);
+    if (!payload) Refused(key);
+    return payload;
 }
 
 template <class T>
@@ -98,53 +92,28 @@ T FromRaw(const std::optional<std::string>& payload) {
     return v;
 }
 
-// Made with mode 0600 from the start, so the key is never readable by others.
-bool WriteKeyFile(const std::string& path, const CipherKey& key) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return false;
-    bool ok = ::write(fd, key.data(), key.size()) == ssize_t(key.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
-void ProtectedPrefs::SetInt(std::string_view key, int value) { Prefs::SetString(key, Seal(key, Kind::Int, Raw(value))); }
-void ProtectedPrefs::SetFloat(std::string_view key, float value) {
-    Prefs::SetString(key, Seal(key, Kind::Float, Raw(value)));
-}
-void ProtectedPrefs::SetString(std::string_view key, std::string_view value) {
-    Prefs::SetString(key, Seal(key, Kind::String, value));
-}
-int ProtectedPrefs::GetInt(std::string_view key) { return FromRaw<int>(Open(key, Kind::Int)); }
-float ProtectedPrefs::GetFloat(std::string_view key) { return FromRaw<float>(Open(key, Kind::Float)); }
-std::string ProtectedPrefs::GetString(std::string_view key) { return Open(key, Kind::String).value_or(""); }
-bool ProtectedPrefs::HasKey(std::string_view key) { return Prefs::HasKey(key); }
-void ProtectedPrefs::DeleteKey(std::string_view key) { Prefs::DeleteKey(key); }
+void ProtectedPrefs::SetInt(std::string_view key, int value) { Seal(key, SealedKind::Int, Raw(value)); }
+void ProtectedPrefs::SetFloat(std::string_view key, float value) { Seal(key, SealedKind::Float, Raw(value)); }
+void ProtectedPrefs::SetString(std::string_view key, std::string_view value) { Seal(key, SealedKind::String, value); }
+int ProtectedPrefs::GetInt(std::string_view key) { return FromRaw<int>(Open(key, SealedKind::Int)); }
+float ProtectedPrefs::GetFloat(std::string_view key) { return FromRaw<float>(Open(key, SealedKind::Float)); }
+std::string ProtectedPrefs::GetString(std::string_view key) { return Open(key, SealedKind::String).value_or(""); }
+bool ProtectedPrefs::HasKey(std::string_view key) { return Stored(key).has_value(); }
+void ProtectedPrefs::DeleteKey(std::string_view key) { Store(key, std::nullopt); }
 
 bool ProtectedPrefs::UseKeyFile(const std::string& path) {
     KeyState& k = K();
-    k.warned.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-        CipherKey key{};
-        in.read(reinterpret_cast<char*>(key.data()), key.size());
-        if (in.gcount() == std::streamsize(key.size()) && in.peek() == EOF) {
-            k.key = key;
-            return true;
-        }
-        LogErrorf("Protected store: key file \"{}\" is damaged; protected values made with it cannot be read", path);
-        std::rename(path.c_str(), (path + ".damaged").c_str());
-    }
-    crypto_aead_xchacha20poly1305_ietf_keygen(k.key.data());
-    if (WriteKeyFile(path, k.key)) return true;
-    LogErrorf("Protected store: key file \"{}\" cannot be written; protected values last only this run", path);
-    return false;
+    KeyFileResult result = LoadOrMakeKeyFile(path, k.key);
+    bool stored = result == KeyFileResult::Read || result == KeyFileResult::Made;
+    StartOver(k, !stored);
+    return stored;
 }
 
 void ProtectedPrefs::UseProcessKey() {
     KeyState& k = K();
-    k.warned.clear();
+    StartOver(k, false);
     crypto_aead_xchacha20poly1305_ietf_keygen(k.key.data());
 }
 

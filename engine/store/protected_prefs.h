@@ -5,7 +5,9 @@
 // unreadable values read as 0 (one warning per key and process for refused ones).
 //
 // The cipher key is per installation: 32 random bytes in a file of mode 0600 in the data
-// directory. Without a key file (tests) a random key lives for the process only.
+// directory. Without a key file (tests) a random key lives for the process only. When the key
+// file is there but cannot be read, or none can be made, the values set in this run are held
+// in memory and the stored ones are left alone, to be read again once the key file can be.
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    // Loads the installation's key from path, or makes it there; false (logged) when the file
-    // can be neither read nor written, and a process-only key is used.
+    // Loads the installation's key from path, or makes it there when no file is there; false
+    // (logged) when it can be neither read nor made, and this run's values are held in memory.
     static bool UseKeyFile(const std::string& path);
     static void UseProcessKey();
 };

@@ -16,9 +16,17 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 int AddLogSink(LogSink sink);
 void RemoveLogSink(int id);
 void SetConsoleLog(bool on);
+// Log files are kept short: once the file would pass this size it becomes "<path>.1" (replacing
+// the one before) and a new file is started, so the latest lines are never more than two files.
+inline constexpr long kLogFileLimit = 4L << 20;
 // Appends to the file; false when it cannot be opened.
-bool OpenLogFile(const std::string& path);
+bool OpenLogFile(const std::string& path, long limit = kLogFileLimit);
 void CloseLogFile();
+
+// Outside input quoted in a log line or an error message: at most `limit` characters (UTF-8
+// code points), cut before a whole character and then ended with "...".
+inline constexpr std::size_t kQuoteLimit = 200;
+std::string Excerpt(std::string_view text, std::size_t limit = kQuoteLimit);
 
 void Log(std::string_view line);
 void LogWarning(std::string_view line);

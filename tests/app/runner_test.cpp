@@ -1,6 +1,7 @@
 // The real executable, started as a player would start it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,9 +11,12 @@
 #include <tuple>
 
 #include <stb/stb_image.h>
+#include <sys/stat.h>
 
+#include "app/runner.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -250,11 +254,90 @@ TEST(RunnerGame, DamagedSettingsDatabaseIsMovedAsideAndTheGameStarts) {
     EXPECT_NE(out.find("error"), std::string::npos) << "the move is reported: " << out;
 }
 
-TEST(RunnerGame, UnknownOptionIsRefused) {
+// A player whose key file and settings lost their modes (say, restored from a backup): the game
+// still starts and plays, and neither file is changed, so nothing is lost once the modes are back.
+TEST(RunnerGame, AnUnreadableKeyAndAReadOnlyDatabaseAreLeftAsTheyAre) {
+    test::TempDir dir;
+    test::ChildOutcome outcome = test::AsOrdinaryUser(dir.path(), [&] {
+        std::string out, failures;
+        if (RunGame(dir, "--frames 5", &out) != 0) return "the first start fails: " + out;
+        const std::string key = ReadFile(dir.File("protected.key"));
+        const std::string db = ReadFile(dir.File("prefs.db"));
+        chmod(dir.File("protected.key").c_str(), 0200);
+        chmod(dir.File("prefs.db").c_str(), 0444);
+        if (RunGame(dir, "--frames 200 --dump-state " + dir.File("state.json"), &out) != 0) failures += "exit; ";
+        if (out.find("cannot be read") == std::string::npos) failures += "the key's error is not logged; ";
+        if (out.find("cannot be written") == std::string::npos) failures += "the database's error is not logged; ";
+        if (ReadFile(dir.File("state.json")).find("\"activeScene\": \"Menu\"") == std::string::npos)
+            failures += "the game does not reach its menu; ";
+        chmod(dir.File("protected.key").c_str(), 0600);
+        chmod(dir.File("prefs.db").c_str(), 0644);
+        if (ReadFile(dir.File("protected.key")) != key) failures += "the key file changed; ";
+        if (ReadFile(dir.File("prefs.db")) != db) failures += "the database changed; ";
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().find("damaged") != std::string::npos) failures += "moved aside; ";
+        return failures.empty() ? failures : failures + "\n" + out;
+    });
+    if (!outcome.skipped.empty()) GTEST_SKIP() << "needs an ordinary user: " << outcome.skipped;
+    EXPECT_EQ(outcome.failure, "");
+}
+
+// Each option that cannot be used ends the game before its first frame with exit code 1 and one
+// line that names the option.
+TEST(RunnerOptions, EachBadValueExitsWithOneAndOneLineNamingTheOption) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.File("adresar"));
+    const std::string longValue(300, '7');
+    const struct {
+        std::string args;
+        std::string option;
+    } cases[] = {
+        {"--frames -5", "--frames"},
+        {"--frames 0", "--frames"},
+        {"--frames 100000001", "--frames"},
+        {"--frames 99999999999999999999", "--frames"},
+        {"--frames 1.5", "--frames"},
+        {"--frames abc", "--frames"},
+        {"--frames", "--frames"},
+        {"--seed -1", "--seed"},
+        {"--seed 4294967296", "--seed"},
+        {"--data-dir ''", "--data-dir"},
+        {"--input " + dir.File("adresar"), "--input"},
+        {"--input " + dir.File("neni.txt"), "--input"},
+        {"--dump-state ''", "--dump-state"},
+        {"--no-such-option", "--no-such-option"},
+        {"--frames " + longValue, "--frames"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        const bool ownDataDir = c.args.starts_with("--data-dir");
+        std::string cmd = std::string(LITATKO_BINARY) + " --headless " +
+                          (ownDataDir ? "" : "--data-dir " + dir.path().string() + " ") + c.args + " 2>&1";
+        EXPECT_EQ(Execute(cmd, &out), 1) << c.args << "\n" << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.option), std::string::npos) << c.args << "\n" << out;
+        EXPECT_LT(out.size(), 300u) << "quoted input is cut: " << out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("litatko.log"))) << "no run started";
+}
+
+TEST(RunnerOptions, TheLargestFrameCountAndTheWidestSeedAreAccepted) {
     test::TempDir dir;
     std::string out;
-    EXPECT_NE(RunGame(dir, "--no-such-option", &out), 0);
-    EXPECT_NE(out.find("no-such-option"), std::string::npos) << out;
+    EXPECT_EQ(RunGame(dir, "--frames 1 --seed 4294967295", &out), 0) << out;
+    app::Options options;
+    const char* argv[] = {"litatko", "--frames", "100000000", "--seed", "0"};
+    int code = -1;
+    ASSERT_TRUE(app::ParseOptions(5, const_cast<char**>(argv), options, code));
+    EXPECT_EQ(options.frames, 100000000);
+    EXPECT_EQ(options.seed, 0u);
+}
+
+TEST(RunnerOptions, AStateDumpThatCannotBeWrittenEndsWithExitOne) {
+    test::TempDir dir;
+    std::string out;
+    EXPECT_EQ(RunGame(dir, "--frames 3 --dump-state " + dir.File("chybi/state.json"), &out), 1) << out;
+    EXPECT_NE(out.find("State dump"), std::string::npos) << out;
 }
 
 }  // namespace

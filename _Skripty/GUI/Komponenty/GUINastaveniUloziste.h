@@ -5,6 +5,15 @@
 
 namespace hra::nastaveni {
 
+// The records every slider generation carries.
+struct DebugNastaveni {
+    bool potlacVarovani = false;
+};
+struct DefaultniHodnota {
+    bool aktivni = false;
+    float hodnota = 1;
+};
+
 // key + "_defaultniNastaven" does not hold 1.
 bool PrvniSpusteni(const std::string& klic);
 // Writes the default float and its marker, with the sliders' log line.

@@ -3,6 +3,7 @@
 // number.
 #include <string>
 
+#include "_Skripty/GUI/Komponenty/GUINastaveniUloziste.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -11,13 +12,8 @@ namespace hra {
 
 class GUISliderNastaveni : public eng::Component {
 public:
-    struct DebugNastaveni {
-        bool potlacVarovani = false;
-    };
-    struct DefaultniHodnota {
-        bool aktivni = false;
-        float hodnota = 1;
-    };
+    using DebugNastaveni = nastaveni::DebugNastaveni;
+    using DefaultniHodnota = nastaveni::DefaultniHodnota;
     struct DefaultniHodnotaOverride {
         DefaultniHodnota TV;
         DefaultniHodnota OculusRift;

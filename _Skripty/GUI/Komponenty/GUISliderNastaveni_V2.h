@@ -2,6 +2,7 @@
 // One slider bound to one float key; the default by TV, Quest-like headset or other device.
 #include <string>
 
+#include "_Skripty/GUI/Komponenty/GUINastaveniUloziste.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -10,13 +11,8 @@ namespace hra {
 
 class GUISliderNastaveni_V2 : public eng::Component {
 public:
-    struct DebugNastaveni {
-        bool potlacVarovani = false;
-    };
-    struct DefaultniHodnota {
-        bool aktivni = false;
-        float hodnota = 1;
-    };
+    using DebugNastaveni = nastaveni::DebugNastaveni;
+    using DefaultniHodnota = nastaveni::DefaultniHodnota;
     struct DefaultniNastaveni {
         DefaultniHodnota TV;
         DefaultniHodnota OculusRift;

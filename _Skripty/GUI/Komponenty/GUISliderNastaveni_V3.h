@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "_Skripty/GUI/Komponenty/GUINastaveniUloziste.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -12,13 +13,8 @@ namespace hra {
 
 class GUISliderNastaveni_V3 : public eng::Component {
 public:
-    struct DebugNastaveni {
-        bool potlacVarovani = false;
-    };
-    struct DefaultniHodnota {
-        bool aktivni = false;
-        float hodnota = 1;
-    };
+    using DebugNastaveni = nastaveni::DebugNastaveni;
+    using DefaultniHodnota = nastaveni::DefaultniHodnota;
     struct DefaultniNastaveni {
         DefaultniHodnota TV;
         DefaultniHodnota VR;

@@ -74,6 +74,24 @@ TEST(InputScriptParse, TouchAndPadOrderIsCheckedAfterSortingByTime) {
 
 TEST(InputScriptParse, EmptyScriptHasNoEvents) { EXPECT_TRUE(Parse("# nothing yet\n\n   \n").empty()); }
 
+TEST(InputScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto events = Parse("\xEF\xBB\xBF" "0.5 key down A\n");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_DOUBLE_EQ(events[0].time, 0.5);
+    std::vector<eng::ScriptEvent> none;
+    std::string error;
+    EXPECT_FALSE(eng::ParseInputScript("0.5 key down A\n\xEF\xBB\xBF" "0.6 key up A\n", none, error))
+        << "only at the start of the file";
+}
+
+TEST(InputScriptParse, AnErrorQuotesAtMost200CharactersOfTheLine) {
+    std::vector<eng::ScriptEvent> events;
+    std::string error;
+    ASSERT_FALSE(eng::ParseInputScript("0.5 key down " + std::string(5000, 'Q'), events, error));
+    EXPECT_NE(error.find("unknown key \"" + std::string(200, 'Q') + "...\""), std::string::npos) << error;
+    EXPECT_LT(error.size(), 260u);
+}
+
 struct BadLine {
     const char* script;
     int line;

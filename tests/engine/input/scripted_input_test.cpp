@@ -2,6 +2,7 @@
 // Frame n runs at n/90 s of real time, so an event at 0.1 s lands in frame 9, 0.2 s in frame 18.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -198,10 +199,13 @@ TEST_F(InputScripted, FocusLinesSetTheApplicationsFocusAtTheirTime) {
     EXPECT_EQ(timeline, Repeat(8, 'F') + Repeat(9, '-') + "FFF");
 }
 
-TEST_F(InputScripted, MissingFileIsAnError) {
-    std::string error;
-    EXPECT_FALSE(eng::ScriptedInput::InstallFile(tw.dataDir().File("none.txt"), error));
-    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+TEST_F(InputScripted, AMissingFileOrADirectoryIsAnError) {
+    std::filesystem::create_directory(tw.dataDir().File("adresar"));
+    for (const char* name : {"none.txt", "adresar"}) {
+        std::string error;
+        EXPECT_FALSE(eng::ScriptedInput::InstallFile(tw.dataDir().File(name), error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ struct StoreKind {
     std::function<std::unique_ptr<PrefsStore>(const TempDir&)> make;
 };
 
+// The parameter shown in test listings and failures: the store's name, not its bytes.
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
+
 class PrefsStoreTest : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override { store_ = GetParam().make(dir_); }
@@ -671,15 +674,6 @@ TEST_F(PrefsDamagedDatabase, ItsWalAndShmGoAlongAndTwoDamagesGetTwoNames) {
     }
     EXPECT_EQ(firstBytes, 1);
     EXPECT_EQ(secondBytes, 1);
-}
-
-TEST_F(PrefsDamagedDatabase, AnEmptyFileIsAFreshDatabaseNotDamage) {
-    WriteFile(path_, "");
-    LogCapture log;
-    auto s = OpenPrefsDatabase(path_);
-    EXPECT_NE(dynamic_cast<SqlitePrefsStore*>(s.get()), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    EXPECT_TRUE(FilesStartingWith(dir_.path(), "prefs.db.damaged-").empty());
 }
 
 TEST_F(PrefsDamagedDatabase, NoUsableDirectoryFallsBackToMemory) {

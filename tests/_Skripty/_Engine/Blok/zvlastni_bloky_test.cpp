@@ -200,6 +200,8 @@ struct Zrychleni {
     float zakladni, nasobic, vysledek;
 };
 
+void PrintTo(const Zrychleni& z, std::ostream* os) { *os << z.zakladni << " x " << z.nasobic; }
+
 class BlokZrychleniGate : public BlokSpecialni, public ::testing::WithParamInterface<Zrychleni> {
 protected:
     void SetUp() override {

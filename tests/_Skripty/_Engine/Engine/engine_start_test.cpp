@@ -3,6 +3,8 @@
 
 #include "_Skripty/Frameworks/Dialog/DialogZprava.h"
 #include "_Skripty/Reklama/ReklamaManager.h"
+#include "_Skripty/_Engine/Engine/Hangar.h"
+#include "engine/render/particles.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "tests/_Skripty/_Engine/Engine/engine_fixture.h"
@@ -255,6 +257,149 @@ TEST(EngineGarageTrigger, ParkedMachineBecomesCurrentWithItsType) {
     EXPECT_EQ(Engine::soucasneLitatko->gameObject().name(), "Explorer") << "the machine beside stays out";
     EXPECT_EQ(Engine::mode, Mode::Explorer);
     VycistiStatiky();
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+bool vseSplneno = false;
+
+// The game scene in miniature with the second machine locked in the scene, fade bars and a
+// level menu manager that has yet to initialise.
+void StavScenuSeZamcenym() {
+    Engine* engine = StavScenu();
+    auto* druhe = engine->komponenty.litatkaParent->Find("Druhe")->GetComponent<hra::LitatkoKoupeni>();
+    druhe->ziskano = druhe->ziskanoDefault = false;
+    engine->UI.zatmivackaPruhy = eng::GameObject::Create("Zatmivacka");
+    auto* levely = eng::FindObjectOfType<hra::LevelManager>(true);
+    levely->init = false;
+    levely->vseSplneno = vseSplneno;
+}
+
+// On the stand-alone headset unless a test says otherwise.
+class EngineStartVse : public EngineScena {
+protected:
+    EngineStartVse() {
+        hra::VR_System::_vr = VR::OculusQuest;
+        tw.Register("HraZamceno", StavScenuSeZamcenym);
+    }
+    ~EngineStartVse() override {
+        eng::ProtectedPrefs::DeleteKey("Druhe");
+        eng::ProtectedPrefs::DeleteKey("Explorer");
+        vseSplneno = false;
+    }
+
+    void NactiZamceno() {
+        tw.Load("HraZamceno");
+        tw.Step();
+    }
+    hra::LitatkoKoupeni& Druhe() { return *Stroj("Druhe")->GetComponent<hra::LitatkoKoupeni>(); }
+};
+
+// The store is read on the headsets; with every level done each scene start unlocks every
+// machine, once the level menu manager has initialised.
+TEST_F(EngineStartVse, AllLevelsDoneUnlocksEveryMachineAtEachSceneStart) {
+    const struct {
+        const char* popis;
+        bool vseSplneno;
+        bool odemceno;
+    } cases[] = {{"levels left to play", false, false}, {"every level done", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popis);
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            eng::ProtectedPrefs::DeleteKey("Druhe");
+            vseSplneno = c.vseSplneno;
+            NactiZamceno();
+            tw.Step(3);
+            EXPECT_FALSE(Druhe().ziskano) << "not before the level manager has initialised";
+            hra::LevelManager::instance->init = true;
+            tw.Step();
+            EXPECT_EQ(Druhe().ziskano, c.odemceno);
+            EXPECT_EQ(eng::ProtectedPrefs::GetInt("Druhe"), c.odemceno ? 1 : 0);
+        }
+    }
+}
+
+TEST_F(EngineStartVse, SpeedParticlesPlayOnlyForMachinesOfSpeed80AndMore) {
+    hra::VR_System::_vr = VR::Vypnuto;
+    for (float let : {79.9f, 80.f, 150.f}) {
+        SCOPED_TRACE(let);
+        Nacti();
+        auto* partikly = eng::GameObject::Create("Partikly Rychlost")->AddComponent<eng::ParticleSystem>();
+        partikly->playOnAwake = false;
+        partikly->Stop();
+        E().komponenty.partiklyRychlost = partikly;
+        Zaparkuj()->rychlost.let = let;
+        E().Play();
+        tw.StepSeconds(0.9);
+        EXPECT_FALSE(partikly->isPlaying()) << "not before the flight";
+        tw.StepSeconds(0.2);
+        ASSERT_TRUE(E().startHry);
+        EXPECT_EQ(partikly->isPlaying(), let >= 80);
+    }
+}
+
+// The delayed start waits 1 s, then while a hangar reports the controller off-centre up to 4 s
+// more of real time.
+TEST_F(EngineStartVse, HangarHoldsTheStartWhileTheControllerIsOffCentreForAtMost4s) {
+    const struct {
+        const char* popis;
+        bool hangar;
+        double odchylenDo;  // real seconds after Play; 0: centred
+        double start;
+    } cases[] = {
+        {"no hangar", false, 0, 1},
+        {"centred", true, 0, 1},
+        {"centred after 2.5 s", true, 2.5, 2.5},
+        {"off-centre all along", true, 60, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popis);
+        Nacti();
+        hra::Hangar* hangar = nullptr;
+        if (c.hangar) {
+            hangar = eng::GameObject::Create("Hangar")->AddComponent<hra::Hangar>();
+            hangar->zarovani.panel = eng::GameObject::Create("Zarovnani");
+            hangar->zarovani.panel->SetActive(false);
+            hangar->ovladacOdchylen = c.odchylenDo > 0;
+        }
+        Zaparkuj();
+        E().Play();
+        if (hangar) {
+            EXPECT_TRUE(hangar->zarovani.panel->activeSelf()) << "the alignment panel shows in VR";
+        }
+        double t = 0;
+        for (; t < 8 && !E().startHry; t += test::kFrame) {
+            if (hangar && t >= c.odchylenDo) hangar->ovladacOdchylen = false;
+            tw.Step();
+        }
+        EXPECT_NEAR(t, c.start, 0.05);
+        if (hangar) eng::Destroy(&hangar->gameObject());
+    }
+}
+
+TEST_F(EngineStartVse, FadeInShowsTheBarsForASecondOutsideVrAndHidesThemAfterHalfOfOneInVr) {
+    for (VR vr : {VR::Vypnuto, VR::OculusQuest}) {
+        SCOPED_TRACE(hra::VRNazev(vr));
+        hra::VR_System::_vr = vr;
+        NactiZamceno();
+        eng::GameObject* pruhy = E().UI.zatmivackaPruhy.get();
+        EXPECT_EQ(pruhy->activeSelf(), true) << "shown outside VR, in VR left as the scene has them";
+        eng::Time::SetTimeScale(0);
+        tw.StepSeconds(0.45);
+        EXPECT_TRUE(pruhy->activeSelf());
+        tw.StepSeconds(0.1);
+        EXPECT_EQ(pruhy->activeSelf(), vr == VR::Vypnuto) << "in VR hidden after 0.5 s of real time";
+        tw.StepSeconds(0.4);
+        EXPECT_EQ(pruhy->activeSelf(), vr == VR::Vypnuto);
+        tw.StepSeconds(0.1);
+        EXPECT_FALSE(pruhy->activeSelf()) << "after 1 s, also while the game is paused";
+        eng::Time::SetTimeScale(1);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 #include "_Skripty/_Engine/Litatko/LitatkoKoupeni.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "tests/_Skripty/_Engine/Engine/engine_fixture.h"
 
@@ -133,6 +135,55 @@ TEST_F(LitatkoLet, CrashEndsTheRunOnceWithOneShakeAndOneVibration) {
     EXPECT_FLOAT_EQ(hra::VR_Kontroler::XROvladac.delkaVibrace, 0.6f);
     auto* collider = Engine::soucasneLitatko->GetComponent<eng::Collider>();
     EXPECT_FALSE(collider->isTrigger()) << "the wreck collides";
+}
+
+// The lean follows the steering at nabehAnimace x the sensitivity per second, and the run start
+// has already multiplied nabehAnimace by the sensitivity; it mirrors with the traps and the
+// invert toggle, and Horizon does not pitch. The engine sings with the steering at time scale 1.
+TEST_F(LitatkoLet, LeanFollowsTheSteeringAtItsRateAndTheEngineSingsWithIt) {
+    using Past = hra::EnginePast::Typ;
+    const eng::Vector2 volant{1, -0.5f};
+    const struct {
+        const char* popis;
+        Mode mode;
+        float citlivost;
+        bool invert;
+        Past past;
+        float strana, vyska;  // "Strana" and "Vyska" as shares of the two lean values
+    } cases[] = {
+        {"explorer", Mode::Explorer, 1, false, Past::Vypnuto, 1, 1},
+        {"half sensitivity", Mode::Explorer, 0.5f, false, Past::Vypnuto, 1, 1},
+        {"inverted", Mode::Attacker, 1, true, Past::Vypnuto, 1, -1},
+        {"horizontal mirror", Mode::Madness, 1, false, Past::PretocHorizontalne, -1, 1},
+        {"vertical mirror, inverted", Mode::Explorer, 1, true, Past::PretocVertikalne, 1, 1},
+        {"horizon keeps level", Mode::Horizon, 1, false, Past::Vypnuto, 1, 0},
+    };
+    auto stupne = [](float a) { return a > 180 ? a - 360 : a; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popis);
+        eng::Prefs::SetFloat(kKlicCitlivost, c.citlivost);
+        eng::Prefs::SetInt(kKlicInvert, c.invert ? 1 : 0);
+        hra::Litatko& l = Let(c.mode);
+        l.naklon = &eng::GameObject::Create("Model", &l.transform())->transform();
+        l.au = l.gameObject().AddComponent<eng::AudioSource>();
+        hra::EnginePast::instance->aktivniPast = c.past;
+        Volant(volant);
+        tw.StepSeconds(0.2);
+        // The steering reaches the machine a frame or two after it is set.
+        const float rychlost = l.rychlost.nabehAnimace * c.citlivost, zpozdeni = 2.5f * rychlost * float(test::kFrame);
+        EXPECT_FLOAT_EQ(rychlost, 2 * c.citlivost * c.citlivost);
+        EXPECT_NEAR(l.animaceStrana, 0.2f * rychlost, zpozdeni);
+        EXPECT_NEAR(l.animaceVyska, -0.2f * rychlost, zpozdeni);
+        eng::Vector3 naklon = eng::EulerAngles(l.naklon->localRotation());
+        EXPECT_NEAR(stupne(naklon.z), -c.strana * l.animaceStrana * hra::Litatko::kNaklonStrana, 0.05f) << "Strana";
+        EXPECT_NEAR(stupne(naklon.x), -c.vyska * l.animaceVyska * hra::Litatko::kNaklonVyska, 0.05f) << "Vyska";
+        EXPECT_NEAR(l.au->pitch(), (0.5f + 1) * 0.8f + 0.8f, 1e-4f);
+        eng::Time::SetTimeScale(0.5f);
+        tw.Step();
+        EXPECT_LE(l.au->pitch(), 0.1f + 1e-6f)
+            << "slow motion and pauses take it down to a source's lowest pitch once the process has run a second";
+        eng::Time::SetTimeScale(1);
+    }
 }
 
 TEST_F(LitatkoLet, GarageMachinesHoverAndGlideAndTheFarOnesAreNotDrawn) {
