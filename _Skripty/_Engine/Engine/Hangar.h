@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-
-namespace eng {
-class Animator;
-class AudioSource;
-class RectTransform;
-}  // namespace eng
 
 namespace hra {
 
