@@ -65,7 +65,9 @@ void LevelManager::Pass() {
     for (int i = 0; i < int(level.size()); ++i)
         if (LevelSpousteni_V2* b = level[i].levelSpousteni.get(); b && b->komponenty.cisloLevelu)
             b->komponenty.cisloLevelu->SetText(std::to_string(i + 1));
+    // Without levels nothing is completed, so nothing is unlocked for completing them all.
     if (!ls || ls->level.empty()) {
+        vseSplneno = false;
         SetInit(true);
         return;
     }

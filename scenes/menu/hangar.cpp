@@ -193,7 +193,7 @@ void BuildKokpitMise(hra::Engine* engine) {
     ek->ostatni.levelMety = mety;
 }
 
-void BuildHangar(hra::PanelManager* panels) {
+eng::GameObject* BuildHangar(hra::PanelManager* panels) {
     eng::GameObject* go = eng::GameObject::Create("Hangar");
     go->SetActive(false);
     auto* hangar = go->AddComponent<hra::Hangar>();
@@ -208,7 +208,9 @@ void BuildHangar(hra::PanelManager* panels) {
         s.zobraz = {model};
         hangar->schopnosti.push_back(s);
     }
-    go->SetActive(true);
+    // Outside missions there is no hangar to wait in before the start.
+    go->SetActive(hra::EngineMise::hrajuMise);
+    return go;
 }
 
 }  // namespace scenes

@@ -17,5 +17,6 @@ hra::EngineMise::Grafika IkonyCilu();
 void BuildKokpitMise(hra::Engine* engine);
 // The hangar around the parked machine: walls, doors that open at take-off, and its panel on
 // "Ingame" with the goal icon, "#n", the mode icon and the centring marker.
-void BuildHangar(hra::PanelManager* panels);
+// Returns its object, inactive outside missions.
+eng::GameObject* BuildHangar(hra::PanelManager* panels);
 }  // namespace scenes

@@ -171,12 +171,18 @@ void WireKonecMise(hra::EngineMise& mise, hra::LevelSpousteniIngame& ingame, hra
 }
 
 // "Missions" flies the garage machines away for the mission menu; its "Back" ends the choice.
+// The hangar comes and goes with the choice.
 void WireMenu(hra::EngineMise& mise, hra::Engine* engine, hra::LevelSpousteniIngame& ingame, hra::PanelManager* panels) {
-    OnClick(PanelButton(panels, panel::kMenu, "Missions"), &mise, [](hra::EngineMise& m) {
+    eng::GameObject* hangar = BuildHangar(panels);
+    OnClick(PanelButton(panels, panel::kMenu, "Missions"), &mise, [hangar](hra::EngineMise& m) {
         hra::EngineMise::SetHrajuMise(true);
         m.ZobrazLitatka(false);
+        hangar->SetActive(true);
     });
-    OnClick(PanelButton(panels, panel::kMise, "Back"), &mise, [](hra::EngineMise&) { hra::EngineMise::SetHrajuMise(false); });
+    OnClick(PanelButton(panels, panel::kMise, "Back"), &mise, [hangar](hra::EngineMise&) {
+        hra::EngineMise::SetHrajuMise(false);
+        hangar->SetActive(false);
+    });
     ingame.metody.init.AddSceneListener(engine, &hra::Engine::Play);
     ingame.dalsiPredchoziLevel.akce = hra::LevelSpousteniIngame::DalsiPredchoziLevel::TypSpousteni::StejnaScena;
 }
@@ -218,7 +224,6 @@ void BuildMise(hra::Engine* engine, hra::PanelManager* panels) {
     WireKonecMise(*mise, *ingame, panels);
     WireMenu(*mise, engine, *ingame, panels);
     BuildKokpitMise(engine);
-    BuildHangar(panels);
     go->SetActive(true);
 }
 

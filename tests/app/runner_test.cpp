@@ -661,7 +661,9 @@ std::string RunMise(const test::TempDir& dir, const std::string& script, int fra
 // The stored state and best of a level in the dump's "levely" list.
 std::string LevelVeVypisu(const std::string& state, const std::string& jmeno) {
     std::size_t at = state.find("\"jmeno\": \"" + jmeno + "\"");
-    return at == std::string::npos ? "" : state.substr(at, state.find('}', at) - at);
+    if (at == std::string::npos) return "";
+    std::size_t od = state.rfind('{', at);
+    return state.substr(od, state.find('}', at) - od);
 }
 
 }  // namespace

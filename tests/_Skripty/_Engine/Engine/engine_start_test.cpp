@@ -275,6 +275,8 @@ void StavScenuSeZamcenym() {
     druhe->ziskano = druhe->ziskanoDefault = false;
     engine->UI.zatmivackaPruhy = eng::GameObject::Create("Zatmivacka");
     auto* levely = eng::FindObjectOfType<hra::LevelManager>(true);
+    // Held before its pass, so the test says when it has initialised.
+    levely->SetEnabled(false);
     levely->init = false;
     levely->vseSplneno = vseSplneno;
 }
