@@ -43,6 +43,13 @@ const std::vector<Preklad>& Preklady() {
          "垂直の傾き", "Вертикальный наклон"},
         {"Sensitivity", "Citlivosť", "Citlivost", "灵敏度", "Sensibilidad", "Sensibilidade", "感度", "Чувствительность"},
         {"Difficulty", "Obtiažnosť", "Obtížnost", "难度", "Dificultad", "Dificuldade", "難易度", "Сложность"},
+        {"Music", "Hudba", "Hudba", "音乐", "Música", "Música", "音楽", "Музыка"},
+        {"Sound", "Zvuk", "Zvuk", "音效", "Sonido", "Som", "サウンド", "Звук"},
+        {"MUTE", "STLMIŤ", "ZTLUMIT", "静音", "SILENCIAR", "SILENCIAR", "ミュート", "БЕЗ ЗВУКА"},
+        {"Graphics", "Grafika", "Grafika", "画质", "Gráficos", "Gráficos", "グラフィック", "Графика"},
+        {"Resolution", "Rozlíšenie", "Rozlišení", "分辨率", "Resolución", "Resolução", "解像度", "Разрешение"},
+        {"Anti-aliasing", "Vyhladzovanie", "Vyhlazování", "抗锯齿", "Antialiasing", "Antisserrilhamento",
+         "アンチエイリアス", "Сглаживание"},
         // The garage's bars.
         {"Speed", "Rýchlosť", "Rychlost", "速度", "Velocidad", "Velocidade", "スピード", "Скорость"},
         {"Handling", "Ovládanie", "Ovládání", "操控", "Manejo", "Controle", "操作性", "Управление"},

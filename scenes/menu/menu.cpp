@@ -5,9 +5,12 @@
 #include "scenes/menu/mise.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/menu/panels.h"
+#include "scenes/menu/quality.h"
+#include "scenes/menu/settings_audio_quality.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
 #include "engine/core/world.h"
 
@@ -36,6 +39,8 @@ void BuildMenu() {
     hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();
     BuildMise(engine, panels);
+    BuildQuality(engine);
+    BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
 }

@@ -34,7 +34,10 @@ TEST_F(LokalizaceVMenu, EveryTextWithWordsHasATableForEachOfTheEightLanguages) {
     Spust();
     int texty = 0;
     for (eng::Text* t : Texty()) {
-        if (!MaPismena(t->text())) continue;
+        // A control's value text ("1280 x 720", "4x") is written by its control, not translated.
+        const std::string& jmeno = t->gameObject().name();
+        bool hodnota = jmeno.size() > 6 && jmeno.compare(jmeno.size() - 6, 6, " Value") == 0;
+        if (!MaPismena(t->text()) || hodnota) continue;
         ++texty;
         auto* tabulka = t->GetComponent<hra::GUILokalizaceText>();
         ASSERT_NE(tabulka, nullptr) << t->gameObject().name() << ": " << t->text();
