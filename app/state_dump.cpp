@@ -16,10 +16,13 @@
 #include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
@@ -65,6 +68,39 @@ void DumpNejlepsiSkore(nlohmann::json& state) {
     state["nejlepsiSkore"] = nsm ? nsm->VratNejlepsiSkore() : 0.f;
     state["nejlepsiText"] = text ? text->text() : std::string();
     state["odesli"] = nsm ? eng::Prefs::GetInt(nsm->zapamet.klic + "_odesli") : 0;
+}
+
+// Every animator, by its object's name (the first of a name wins): state, normalised time,
+// speed, enabled.
+void DumpAnimators(nlohmann::json& state) {
+    nlohmann::json animators = nlohmann::json::object();
+    for (eng::Animator* a : eng::FindObjectsOfType<eng::Animator>(true)) {
+        const std::string& jmeno = a->gameObject().name();
+        if (animators.contains(jmeno)) continue;
+        auto info = a->GetCurrentAnimatorStateInfo(0);
+        animators[jmeno] = {std::string(a->CurrentStateName()), info.normalizedTime, a->speed(), a->isActiveAndEnabled()};
+    }
+    state["animators"] = std::move(animators);
+}
+
+// Every named descendant of the current panel (the first of a name wins): active, alpha,
+// anchored x and y.
+void DumpUiItems(nlohmann::json& state, hra::PanelManager::Panely* panel) {
+    nlohmann::json items = nlohmann::json::object();
+    auto visit = [&](auto& self, const eng::Transform& t) -> void {
+        for (eng::Transform* c : t.children()) {
+            const std::string& jmeno = c->gameObject().name();
+            if (!jmeno.empty() && !items.contains(jmeno)) {
+                eng::Graphic* g = c->GetComponent<eng::Graphic>();
+                auto* rt = dynamic_cast<eng::RectTransform*>(c);
+                eng::Vector2 p = rt ? rt->anchoredPosition() : eng::Vector2(c->localPosition());
+                items[jmeno] = {c->gameObject().activeInHierarchy(), g ? g->GetAlpha() : 1.f, p.x, p.y};
+            }
+            self(self, *c);
+        }
+    };
+    if (panel && panel->panel) visit(visit, panel->panel->transform());
+    state["uiItems"] = std::move(items);
 }
 
 // The music playing (collection "null" when stopped), the listener's volume and the graphics step.
@@ -141,6 +177,8 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpAnimators(state);
+    DumpUiItems(state, panel);
     DumpLocalisation(state);
     DumpSettings(state);
     DumpSpeedGates(state);

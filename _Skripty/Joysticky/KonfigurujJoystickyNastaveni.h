@@ -27,6 +27,11 @@ public:
     // A gamepad is in use in VR with the classic gamepad kind.
     static bool PouzivamGamepadVRKlasicky();
 
+    // Press tests of this frame. Least form: any key, mouse button or gamepad button went
+    // down; a touch began.
+    bool TestStiskuTlacitka() const;
+    bool TestDotykuBegan() const;
+
     void Awake() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;

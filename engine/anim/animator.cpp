@@ -80,7 +80,11 @@ int Animator::StateIndex(int hash) const {
 }
 
 int Animator::Parameter(std::string_view key, AnimatorParameterType type) const {
-    int i = controller_ ? ParameterIndex(AnimatorHash(key)) : -1;
+    return Parameter(AnimatorHash(key), type, key);
+}
+
+int Animator::Parameter(int id, AnimatorParameterType type, std::string_view key) const {
+    int i = controller_ ? ParameterIndex(id) : -1;
     bool fits = i >= 0 && (controller_->parameters[std::size_t(i)].type == type ||
                            (IsAnimatedBool(type) && IsAnimatedBool(controller_->parameters[std::size_t(i)].type)));
     if (!fits) LogWarningf("Animator {}: no parameter \"{}\" of that type", name(), key);
@@ -89,6 +93,9 @@ int Animator::Parameter(std::string_view key, AnimatorParameterType type) const 
 
 void Animator::SetFloat(std::string_view name, float v) {
     if (int i = Parameter(name, AnimatorParameterType::Float); i >= 0) parameters_[std::size_t(i)] = v;
+}
+void Animator::SetFloat(int id, float v) {
+    if (int i = Parameter(id, AnimatorParameterType::Float, "#id"); i >= 0) parameters_[std::size_t(i)] = v;
 }
 void Animator::SetInteger(std::string_view name, int v) {
     if (int i = Parameter(name, AnimatorParameterType::Int); i >= 0) parameters_[std::size_t(i)] = float(v);
@@ -139,7 +146,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     info.normalizedTime = normalized_;
     info.length = StateLength(state_);
     info.speed = s.speed;
-    info.loop = s.clip ? s.clip->loop : (!s.blend.empty() && s.blend.front().clip && s.blend.front().clip->loop);
+    const ClipPtr* first = s.clip ? &s.clip : nullptr;
+    if (!first && !s.blendTrees.empty() && !s.blendTrees.front().children.empty()) first = &s.blendTrees.front().children.front().clip;
+    info.loop = first && *first && (*first)->loop;
     return info;
 }
 
@@ -162,29 +171,32 @@ void Animator::Evaluate(double scaledDelta, double unscaledDelta) {
 float Animator::StateLength(int state) const {
     const AnimatorState& s = controller_->states[std::size_t(state)];
     if (s.clip) return s.clip->length();
-    if (s.blend.empty()) return 1.f;
+    // The first tree sets the pace of a blend state.
+    if (s.blendTrees.empty() || s.blendTrees.front().children.empty()) return 1.f;
+    const std::vector<BlendChild>& children = s.blendTrees.front().children;
     int a = 0, b = 0;
-    float w = BlendWeight(s, a, b);
-    float la = s.blend[std::size_t(a)].clip ? s.blend[std::size_t(a)].clip->length() : 1.f;
-    float lb = s.blend[std::size_t(b)].clip ? s.blend[std::size_t(b)].clip->length() : 1.f;
+    float w = BlendWeight(s.blendTrees.front(), a, b);
+    float la = children[std::size_t(a)].clip ? children[std::size_t(a)].clip->length() : 1.f;
+    float lb = children[std::size_t(b)].clip ? children[std::size_t(b)].clip->length() : 1.f;
     return la + (lb - la) * w;
 }
 
 // The two neighbouring children around the parameter and the weight of the second.
-float Animator::BlendWeight(const AnimatorState& s, int& a, int& b) const {
-    int p = ParameterIndex(AnimatorHash(s.blendParameter));
+float Animator::BlendWeight(const BlendTree& tree, int& a, int& b) const {
+    const std::vector<BlendChild>& c = tree.children;
+    int p = ParameterIndex(AnimatorHash(tree.parameter));
     float v = p >= 0 ? parameters_[std::size_t(p)] : 0.f;
-    int n = int(s.blend.size());
+    int n = int(c.size());
     a = b = 0;
-    if (v <= s.blend.front().threshold) return 0.f;
-    if (v >= s.blend.back().threshold) {
+    if (v <= c.front().threshold) return 0.f;
+    if (v >= c.back().threshold) {
         a = b = n - 1;
         return 0.f;
     }
-    while (b < n - 1 && s.blend[std::size_t(b)].threshold <= v) ++b;
+    while (b < n - 1 && c[std::size_t(b)].threshold <= v) ++b;
     a = b - 1;
-    float span = s.blend[std::size_t(b)].threshold - s.blend[std::size_t(a)].threshold;
-    return span > 0 ? (v - s.blend[std::size_t(a)].threshold) / span : 1.f;
+    float span = c[std::size_t(b)].threshold - c[std::size_t(a)].threshold;
+    return span > 0 ? (v - c[std::size_t(a)].threshold) / span : 1.f;
 }
 
 void Animator::Advance(float dt) {
@@ -260,7 +272,8 @@ void Animator::Bind() {
             }
         };
         add(s.clip);
-        for (const BlendChild& c : s.blend) add(c.clip);
+        for (const BlendTree& tree : s.blendTrees)
+            for (const BlendChild& c : tree.children) add(c.clip);
     }
     values_.assign(tracks_.size() * 4, 0.f);
     weights_.assign(tracks_.size() * 4, 0.f);
@@ -315,11 +328,15 @@ void Animator::Pose() {
     const AnimatorState& s = controller_->states[std::size_t(state_)];
     if (s.clip) {
         Sample(*s.clip, normalized_, 1);
-    } else if (!s.blend.empty()) {
+    }
+    for (const BlendTree& tree : s.blendTrees) {
+        if (tree.children.empty()) continue;
         int a = 0, b = 0;
-        float w = BlendWeight(s, a, b);
-        if (s.blend[std::size_t(a)].clip) Sample(*s.blend[std::size_t(a)].clip, normalized_, 1 - w);
-        if (b != a && s.blend[std::size_t(b)].clip) Sample(*s.blend[std::size_t(b)].clip, normalized_, w);
+        float w = BlendWeight(tree, a, b);
+        const ClipPtr& ca = tree.children[std::size_t(a)].clip;
+        const ClipPtr& cb = tree.children[std::size_t(b)].clip;
+        if (ca) Sample(*ca, normalized_, 1 - w);
+        if (b != a && cb) Sample(*cb, normalized_, w);
     }
     for (std::size_t i = 0; i < tracks_.size(); ++i) ApplyTrack(int(i), &values_[i * 4], &weights_[i * 4]);
 }

@@ -46,6 +46,9 @@ public:
 
     // Unknown names are ignored (with one log line per animator and name kind).
     void SetFloat(std::string_view name, float v);
+    // By the id AnimatorHash gives, for parameters set every frame.
+    void SetFloat(int id, float v);
+    static int StringToHash(std::string_view name) { return AnimatorHash(name); }
     void SetInteger(std::string_view name, int v);
     void SetBool(std::string_view name, bool v);
     void SetTrigger(std::string_view name);
@@ -97,7 +100,7 @@ private:
     int TrackFor(const AnimationBinding& b);
     const std::vector<Slot>* SlotsOf(const AnimationClip* clip) const;
     static TrackKind KindOf(AnimatedProperty p);
-    float BlendWeight(const AnimatorState& s, int& a, int& b) const;
+    float BlendWeight(const BlendTree& tree, int& a, int& b) const;
     float StateLength(int state) const;
     void Advance(float dt);
     void TakeTransition();
@@ -109,6 +112,7 @@ private:
     int ParameterIndex(int hash) const;
     int StateIndex(int hash) const;
     int Parameter(std::string_view name, AnimatorParameterType type) const;
+    int Parameter(int id, AnimatorParameterType type, std::string_view name) const;
 
     ControllerPtr controller_;
     float speed_ = 1;

@@ -76,11 +76,18 @@ struct BlendChild {
     float threshold = 0;
 };
 
+// Clips mixed by one float parameter: the two children around its value, by distance.
+struct BlendTree {
+    std::string parameter;
+    std::vector<BlendChild> children;  // by ascending threshold
+};
+
+// A plain state plays its clip; a blend state plays its trees side by side, each tree on
+// properties of its own (a lean: one tree turns about z by "Strana", one about x by "Vyska").
 struct AnimatorState {
     std::string name;
-    ClipPtr clip;                     // a plain state
-    std::string blendParameter;       // a blend state: the float parameter ...
-    std::vector<BlendChild> blend;    // ... and its clips by ascending threshold
+    ClipPtr clip;
+    std::vector<BlendTree> blendTrees;
     float speed = 1;
     std::vector<AnimatorTransition> transitions;
 };

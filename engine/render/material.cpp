@@ -70,4 +70,14 @@ float MaterialPropertyBlock::GetFloat(std::string_view name) const {
     return f ? *f : 0.f;
 }
 
+Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
+    const Vector4* v = vectors_.Find(ShaderProperty::ToId(name));
+    return v ? *v : Vector4(0);
+}
+
+TexturePtr MaterialPropertyBlock::GetTexture(std::string_view name) const {
+    const TexturePtr* t = textures_.Find(ShaderProperty::ToId(name));
+    return t ? *t : nullptr;
+}
+
 }  // namespace eng

@@ -108,15 +108,26 @@ public:
     const float* FindFloat(int id) const { return floats_.Find(id); }
     Color GetColor(std::string_view name) const;
     float GetFloat(std::string_view name) const;
-    bool isEmpty() const { return colors_.entries.empty() && floats_.entries.empty(); }
+    // Vectors and textures are kept for shaders that read them by name; ours read none yet.
+    void SetVector(std::string_view name, Vector4 v) { vectors_.Set(ShaderProperty::ToId(name), v); }
+    Vector4 GetVector(std::string_view name) const;
+    void SetTexture(std::string_view name, TexturePtr t) { textures_.Set(ShaderProperty::ToId(name), std::move(t)); }
+    TexturePtr GetTexture(std::string_view name) const;
+    bool isEmpty() const {
+        return colors_.entries.empty() && floats_.entries.empty() && vectors_.entries.empty() && textures_.entries.empty();
+    }
     void Clear() {
         colors_.entries.clear();
         floats_.entries.clear();
+        vectors_.entries.clear();
+        textures_.entries.clear();
     }
 
 private:
     detail::PropertyList<Color> colors_;
     detail::PropertyList<float> floats_;
+    detail::PropertyList<Vector4> vectors_;
+    detail::PropertyList<TexturePtr> textures_;
 };
 
 }  // namespace eng

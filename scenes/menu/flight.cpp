@@ -18,6 +18,7 @@
 #include "_Skripty/_Engine/Engine/EngineSkore.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Engine/SkoreIngame.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
@@ -30,6 +31,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/lokalizace.h"
+#include "scenes/menu/animations.h"
+#include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
@@ -151,6 +154,11 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     kamera->transform().SetLocalEulerAngles({10, 0, 0});
     auto* cam = kamera->AddComponent<eng::Camera>();
     cam->SetFarClipPlane(600);
+    auto* animator = kamera->AddComponent<eng::Animator>();
+    animator->SetController(CameraShake());
+    chovani->komponenty.animator = animator;
+    chovani->shakeX = eng::AnimationCurve({{0, 0}, {0.25f, 8}, {0.5f, -8}, {0.75f, 5}, {1, 0}});
+    chovani->shakeY = eng::AnimationCurve({{0, 0}, {0.2f, -6}, {0.45f, 7}, {0.7f, -4}, {1, 0}});
 }
 
 // One on-screen direction button of the run's panel, at `kde` from the corner of `roh`. Keys
@@ -225,6 +233,7 @@ Engine* BuildFlight(hra::PanelManager* panels) {
     BuildLokalizace(engine);
     BuildSteering(panels);
     WireInterface(engine, managery, panels);
+    BuildScreenEffects(engine);
     return engine;
 }
 

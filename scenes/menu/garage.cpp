@@ -81,10 +81,16 @@ void BuildLabels(EngineGarage* garaz, const std::vector<eng::Transform*>& stroje
     }
     garaz->popisky.offset = &offset->transform();
     garaz->popisky.zdroj = stroje.front();
+    hra::GUIAnimaceZobrazeni::GUIPrvkyNastaveni popisky;
+    popisky.popis = "popisky";
+    popisky.GUI = {offset};
     auto* zobraz = rada->AddComponent<hra::GUIAnimaceZobrazeni>();
-    zobraz->GUIPrvky = {{"popisky", {offset}, true, 0.3f, false, 0}};
+    zobraz->GUIPrvky = {popisky};
+    zobraz->GUIPrvky[0].zobraz = true;
+    zobraz->GUIPrvky[0].zobrazCas = 0.3f;
     auto* schovej = rada->AddComponent<hra::GUIAnimaceZobrazeni>();
-    schovej->GUIPrvky = {{"popisky", {offset}, false, 0, true, 0}};
+    schovej->GUIPrvky = {popisky};
+    schovej->GUIPrvky[0].schovej = true;
     garaz->popisky.zobrazeniIN = zobraz;
     garaz->popisky.zobrazeniOUT = schovej;
 }

@@ -6,6 +6,7 @@
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
 #include "_Skripty/_Engine/Engine/WatchAdToUnlockText.h"
 #include "_Skripty/_Engine/Litatko/LitatkoKoupeni.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
@@ -15,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "scenes/lokalizace.h"
+#include "scenes/menu/animations.h"
 
 namespace scenes {
 namespace {
@@ -212,7 +214,7 @@ void Model(eng::GameObject* stroj, const Zaznam& z, hra::Litatko* litatko) {
     z.model(b);
     naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(hra::Engine::JmenoModu(z.typ)));
     naklon->gameObject().AddComponent<eng::MeshRenderer>();
-    litatko->naklon = naklon;
+    stroj->AddComponent<eng::Animator>()->SetController(MachineLean());
     litatko->trepani.trepani = naklon;
 }
 

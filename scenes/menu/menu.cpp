@@ -1,9 +1,10 @@
 #include "scenes/menu/menu.h"
 
 #include "scenes/menu/corridor.h"
+#include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/mise.h"
-#include "_Skripty/_Engine/Engine/Engine.h"
+#include "scenes/menu/panel_animations.h"
 #include "scenes/menu/panels.h"
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
@@ -35,6 +36,8 @@ hra::GUILokalizaceManager* BuildLanguage() {
 void BuildMenu() {
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
+    AnimatePanels(panels);
+    BuildDecoration(panels);
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();

@@ -138,6 +138,12 @@ std::string Field(const std::string& json, const std::string& key) {
     return json.substr(at, json.find_first_of(",\n}", at) - at);
 }
 
+// A shown text of the dump's "labels": other keys (animators, UI items) use the same names.
+std::string Label(const std::string& json, const std::string& key) {
+    std::size_t at = json.find("\"labels\": ");
+    return at == std::string::npos ? std::string() : Field(json.substr(at), key);
+}
+
 void WriteScript(const std::string& path, const std::string& lines) {
     std::ofstream script(path);
     script << lines;
@@ -572,15 +578,15 @@ TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
         EXPECT_EQ(Field(state, "language"), "Czech") << state;
         EXPECT_NE(out.find("Aplikace bude restartovana"), std::string::npos) << out;
         if (frames == 470) {
-            EXPECT_EQ(Field(state, "Arcade"), "Arkáda") << "the reloaded menu is in Czech: " << state;
-            EXPECT_EQ(Field(state, "Title"), "LITATKO") << state;
+            EXPECT_EQ(Label(state, "Arcade"), "Arkáda") << "the reloaded menu is in Czech: " << state;
+            EXPECT_EQ(Label(state, "Title"), "LITATKO") << state;
         }
     }
     std::string out;
     ASSERT_EQ(RunGame(dir, "--frames 200 --dump-state " + dir.File("state.json"), &out), 0) << out;
     std::string state = ReadFile(dir.File("state.json"));
     EXPECT_EQ(Field(state, "language"), "Czech") << state;
-    EXPECT_EQ(Field(state, "Missions"), "Mise") << state;
+    EXPECT_EQ(Label(state, "Missions"), "Mise") << state;
     EXPECT_EQ(Field(state, "Settings"), "Nastavení") << state;
     auto store = eng::OpenPrefsDatabase(dir.File("prefs.db"));
     EXPECT_EQ(store->GetInt("JazykNastaven", -1), 2);

@@ -1,16 +1,20 @@
 #pragma once
 // The game camera's rig: follows the flying body from behind and above. Least form: a
-// smoothed follow and the flight view the delayed start asks for; the view modes, cockpit and
-// effects come with the game camera.
+// smoothed follow, the flight view the delayed start asks for and the shake; the view modes,
+// cockpit and effects come with the game camera.
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni_V2.h"
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/util/curve.h"
 
 namespace hra {
 
 class ChovaniKamery : public eng::Component {
 public:
     struct KomponentyNastaveni {
+        // The camera's animation controller, triggers "Shake" and "FishEye".
+        eng::Ref<eng::Animator> animator;
         // The cockpit view's settings toggle.
         eng::Ref<GUIToggleNastaveni> toggleKabina;
         // The tilt choices, read when the cockpit tilt comes.
@@ -24,17 +28,17 @@ public:
     eng::Vector3 odstup{0, 2.5f, -9};
     // Per second, toward the place behind the body.
     float rychlostSledovani = 8;
-    float delkaShake = 0.4f;
-    float silaShake = 0.35f;
+    // The VR shake of the machine over 0..1.
+    eng::AnimationCurve shakeX;
+    eng::AnimationCurve shakeY;
 
     static inline ChovaniKamery* instance = nullptr;
 
     // Puts the rig behind the body at once.
     void NastavPohledKamery();
-    // A short decaying wobble of the view; crashes, destroyed blocks and near explosions.
+    // Crashes, destroyed blocks and near explosions: outside VR the camera's animation, in VR
+    // a wobble of the machine.
     void ShakeKamery();
-    // The world shift moved the rig by `posun`: a shake's steady place moves with it.
-    void PosunSvet(eng::Vector3 posun) { klidnaPozice += posun; }
     // Undoes the cockpit tilt at game over; the least form has no tilt to undo.
     void KonecTilt() {}
     int PocetShake() const { return pocetShake; }
@@ -46,9 +50,10 @@ public:
     }
 
 private:
-    float zbyvaShake = 0;
-    eng::Vector3 klidnaPozice{0, 0, 0};
+    eng::Routine ShakeVR(eng::Transform* trepani);
+
     int pocetShake = 0;
+    eng::RoutineHandle shakeVR_;
 };
 
 }  // namespace hra

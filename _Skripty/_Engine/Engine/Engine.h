@@ -19,6 +19,7 @@
 #include "_Skripty/Scena/NactiScenu.h"
 #include "_Skripty/_Engine/Engine/EngineAchievementy.h"
 #include "_Skripty/_Engine/Engine/EngineGarage.h"
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particles.h"
@@ -63,18 +64,18 @@ public:
         int sbirani = 0;
         eng::Ref<PollManager> bonusBodyPM;
     };
-    // The dark edges and the fade bars are held by their objects: they are shown and hidden
-    // here, their animation triggers come with the animation controllers.
     struct UIKomponenty {
         eng::Ref<PanelManager> panelManager;
-        eng::Ref<eng::GameObject> animatorTmaveKraje;
+        // Triggers "Odjezd", "ZmizeniKraju", and "Roztmivacka" and "Zatmivacka" of the fade bars.
+        eng::Ref<eng::Animator> animatorGaraz;
+        eng::Ref<eng::Animator> animatorTmaveKraje;
         eng::Ref<eng::GameObject> maska;
         eng::Ref<eng::Image> maskaImage;
         eng::Ref<GUIToggleNastaveni> guiToggleInvertY;
         eng::Ref<GUISliderNastaveni_V3> citlivostSlider;
         eng::Ref<GUIDrag> GUIDragVyberLitatka;
         eng::Ref<eng::GameObject> gradientSpodeni;
-        eng::Ref<eng::GameObject> zatmivackaPruhy;
+        eng::Ref<eng::Animator> zatmivackaPruhy;
         eng::Ref<eng::Text> textStatistika;
     };
     // The translation tables of the texts the run controller builds; each answers its

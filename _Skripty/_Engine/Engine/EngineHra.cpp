@@ -161,8 +161,12 @@ void Engine::OdstranOstatniLitatka() {
 
 void Engine::UkazIngame() {
     konecHry = false;
-    if (VR_System::MamVR() && UI.animatorTmaveKraje) UI.animatorTmaveKraje->SetActive(false);
+    if (eng::Animator* kraje = UI.animatorTmaveKraje.get()) {
+        if (VR_System::MamVR()) kraje->gameObject().SetActive(false);
+        else kraje->SetTrigger("ZmizeniKraju");
+    }
     ZobrazPanel("Ingame");
+    if (UI.animatorGaraz) UI.animatorGaraz->SetTrigger("Odjezd");
     playAgainArcade = false;
     if (ReklamaRewardManager::instance) ReklamaRewardManager::instance->ingameReward = true;
 }

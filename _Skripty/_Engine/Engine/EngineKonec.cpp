@@ -189,7 +189,10 @@ eng::Routine Engine::Restart() {
     if (VR_System::MamVR()) {
         co_await eng::NextFrame{};
     } else {
-        if (UI.zatmivackaPruhy) UI.zatmivackaPruhy->SetActive(true);
+        if (eng::Animator* pruhy = UI.zatmivackaPruhy.get()) {
+            pruhy->gameObject().SetActive(true);
+            pruhy->SetTrigger("Zatmivacka");
+        }
         co_await eng::WaitRealSeconds(kZatmivani);
     }
     if (komponenty.restartSceny) komponenty.restartSceny->Proved();

@@ -8,7 +8,6 @@
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Bonusy/BonusBodyInstance.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
-#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
@@ -104,7 +103,6 @@ void Engine::PosunSvet(eng::Vector3 p) {
     eng::Camera* kamera = eng::Camera::main();
     eng::Transform* rig = kamera ? &kamera->transform().root() : nullptr;
     if (rig && !rig->IsChildOf(*tr) && !(segmenty && rig->IsChildOf(*segmenty))) rig->SetPosition(rig->position() - p);
-    if (ChovaniKamery::instance) ChovaniKamery::instance->PosunSvet(-p);
 }
 
 void Engine::BonusoveBody(int hodnota, eng::Vector3 pozice) {

@@ -64,7 +64,7 @@ void Engine::VyberPrvniPanel() {
     } else if (EngineMise::hrajuMise) {
         if (UI.panelManager) UI.panelManager->SchovejPanely();
         SchovejOffsetPopisku();
-        if (UI.animatorTmaveKraje) UI.animatorTmaveKraje->SetActive(false);
+        if (UI.animatorTmaveKraje) UI.animatorTmaveKraje->gameObject().SetActive(false);
     } else if (EngineArkady::garaz) {
         EngineArkady::garaz = false;
         ZobrazPanel("Garaz");
@@ -105,10 +105,18 @@ void Engine::SchovejUkazatele() {
 // Real time: the fade runs while a panel holds the time scale at 0.
 eng::Routine Engine::Roztmivacka() {
     bool zobrazit = !VR_System::MamVR();
-    if (zobrazit && UI.zatmivackaPruhy) UI.zatmivackaPruhy->SetActive(true);
+    eng::Animator* pruhy = UI.zatmivackaPruhy.get();
+    if (zobrazit && pruhy) {
+        pruhy->gameObject().SetActive(true);
+        pruhy->SetTrigger("Roztmivacka");
+        pruhy->SetSpeed(0);
+    }
     co_await eng::WaitRealSeconds(0.5);
-    if (zobrazit) co_await eng::WaitRealSeconds(0.5);
-    if (UI.zatmivackaPruhy) UI.zatmivackaPruhy->SetActive(false);
+    if (zobrazit) {
+        if (UI.zatmivackaPruhy) UI.zatmivackaPruhy->SetSpeed(1);
+        co_await eng::WaitRealSeconds(0.5);
+    }
+    if (UI.zatmivackaPruhy) UI.zatmivackaPruhy->gameObject().SetActive(false);
 }
 
 eng::Routine Engine::OdemkniLitatkaPoDohrani() {

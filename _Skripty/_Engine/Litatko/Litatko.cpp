@@ -44,11 +44,14 @@ float Krok(Litatko::Levitace& l, float& cas) {
 void Litatko::Awake() {
     rb = GetComponent<eng::Rigidbody>();
     au = GetComponent<eng::AudioSource>();
+    animator = GetComponentInChildren<eng::Animator>();
     tr = &transform();
 }
 
 void Litatko::Start() {
     kamPosunout = animovanyPosun = transform().position().x;
+    stranaHash = eng::Animator::StringToHash("Strana");
+    vyskaHash = eng::Animator::StringToHash("Vyska");
     NastavAnimace(false);
 }
 
@@ -114,7 +117,10 @@ void Litatko::Update() {
         return;
     }
     if (!RunSkoncil()) Levituj();
-    else if (naklon) naklon->SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
+    else if (animator) {
+        animator->SetFloat(stranaHash, 0);
+        animator->SetFloat(vyskaHash, 0);
+    }
     if (!aktivni) {
         PosouvejAnimace();
         return;
@@ -134,19 +140,16 @@ void Litatko::Levituj() {
 
 // The lean follows the steering at its own pace and mirrors with the traps.
 void Litatko::Naklon() {
-    if (!naklon) return;
+    if (!animator) return;
     eng::Vector2 volant = Volant();
     float krok = rychlost.nabehAnimace * eng::Time::deltaTime() * Engine::instance->citlivost;
     animaceStrana = eng::MoveTowards(animaceStrana, volant.x, krok);
     animaceVyska = eng::MoveTowards(animaceVyska, volant.y, krok);
     EnginePast* past = EnginePast::instance;
-    float strana = past && past->PretocJoystickHorizontalne() ? -animaceStrana : animaceStrana;
-    float vyska = 0;
-    if (Engine::mode != Mode::Horizon) {
-        vyska = animaceVyska * Engine::instance->invertControl;
-        if (past && past->PretocJoystickVertikalne()) vyska = -vyska;
-    }
-    naklon->SetLocalEulerAngles({-vyska * kNaklonVyska, 0, -strana * kNaklonStrana});
+    animator->SetFloat(stranaHash, past && past->PretocJoystickHorizontalne() ? -animaceStrana : animaceStrana);
+    if (Engine::mode == Mode::Horizon) return;
+    float vyska = animaceVyska * Engine::instance->invertControl;
+    animator->SetFloat(vyskaHash, past && past->PretocJoystickVertikalne() ? -vyska : vyska);
 }
 
 // The engine sings with the steering; slow motion and pauses hush it.

@@ -52,11 +52,11 @@ public:
     KokpitNastaveni kokpit;
     TrepaniNastaveni trepani;
     KomponentyNastaveni komponenty;
-    // Stands in for the animation controller: the part that leans with the steering.
-    eng::Ref<eng::Transform> naklon;
 
     eng::Ref<eng::Rigidbody> rb;
     eng::Ref<eng::AudioSource> au;
+    // Leans the model by "Strana" and "Vyska".
+    eng::Ref<eng::Animator> animator;
     eng::Ref<eng::Transform> tr;
     float kamPosunout = 0;
     float animovanyPosun = 0;
@@ -71,12 +71,11 @@ public:
     float vysledekLevitaceVyskova = 0;
     float vysledekLevitaceDopredna = 0;
     bool defenderRychlostVolan = false;
+    int stranaHash = 0;
+    int vyskaHash = 0;
     std::optional<bool> stavViditelnosti;
     bool vibrace = false;
 
-    // The largest lean of the model, in degrees, at full steering.
-    static constexpr float kNaklonStrana = 25;
-    static constexpr float kNaklonVyska = 12;
     // Garage machines farther than this from the camera are not drawn.
     static constexpr float kDohled = 19.8f;
 

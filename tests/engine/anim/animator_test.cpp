@@ -133,22 +133,33 @@ TEST_F(AnimatorFrame, ADisabledAnimatorOrOneOnAnInactiveObjectLeavesItsObjectsAs
     EXPECT_FLOAT_EQ(X(), -2);
 }
 
-TEST(AnimatorBlend, TwoClipsMixByTheFloatParameter) {
+TEST(AnimatorBlend, ClipsMixByTheirFloatParameterAndTreesSideBySide) {
     test::TestWorld tw;
     auto c = std::make_shared<AnimatorController>();
     c->AddParameter("Idle Walk", AnimatorParameterType::Float);
+    c->AddParameter("Strana", AnimatorParameterType::Float);
     eng::AnimatorState& s = c->AddState("Pohyb", nullptr);
-    s.blendParameter = "Idle Walk";
-    s.blend = {{LinearClip("idle", 1, {{"", AnimatedProperty::PositionY, 0, 0}}, true), 0},
-               {LinearClip("walk", 1, {{"", AnimatedProperty::PositionY, 2, 2}}, true), 1}};
+    s.blendTrees.push_back({"Idle Walk",
+                            {{LinearClip("idle", 1, {{"", AnimatedProperty::PositionY, 0, 0}}, true), 0},
+                             {LinearClip("walk", 1, {{"", AnimatedProperty::PositionY, 2, 2}}, true), 1}}});
+    s.blendTrees.push_back({"Strana",
+                            {{LinearClip("vlevo", 1, {{"", AnimatedProperty::PositionX, -4, -4}}, true), -1},
+                             {LinearClip("rovne", 1, {{"", AnimatedProperty::PositionX, 0, 0}}, true), 0},
+                             {LinearClip("vpravo", 1, {{"", AnimatedProperty::PositionX, 4, 4}}, true), 1}}});
     eng::GameObject* go = eng::GameObject::Create("Postava");
     auto* a = go->AddComponent<Animator>();
     a->SetController(c);
-    for (float p : {0.f, 0.5f, 1.f, 3.f}) {
-        SCOPED_TRACE(p);
-        a->SetFloat("Idle Walk", p);
+    struct Case {
+        float idleWalk, strana, y, x;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {0.5f, -0.5f, 1, -2}, {1, 1, 2, 4}, {3, -2, 2, -4}, {-1, 0.25f, 0, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.idleWalk << " " << k.strana);
+        a->SetFloat("Idle Walk", k.idleWalk);
+        a->SetFloat("Strana", k.strana);
         tw.Step();
-        EXPECT_NEAR(go->transform().localPosition().y, 2 * std::min(p, 1.f), 1e-4);
+        EXPECT_NEAR(go->transform().localPosition().y, k.y, 1e-4);
+        EXPECT_NEAR(go->transform().localPosition().x, k.x, 1e-4);
     }
 }
 

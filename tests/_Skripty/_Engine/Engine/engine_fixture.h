@@ -35,6 +35,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
+#include "scenes/menu/animations.h"
 #include "tests/support/test_world.h"
 
 namespace enginetest {
@@ -127,7 +128,8 @@ inline void Managery(Engine* engine, hra::PanelManager* pm) {
     citlivost->klic = kKlicCitlivost;
     engine->UI.citlivostSlider = citlivost;
     engine->UI.panelManager = pm;
-    eng::GameObject* kraje = eng::GameObject::Create("Tmave Kraje");
+    auto* kraje = eng::GameObject::Create("Tmave Kraje")->AddComponent<eng::Animator>();
+    kraje->SetController(scenes::DarkEdges());
     engine->UI.animatorTmaveKraje = kraje;
 }
 

@@ -35,8 +35,10 @@ void StavScenuSKoncem() {
         z.panel = &canvas->Find(jmeno)->gameObject();
         pm->panely.push_back(z);
     }
-    engine->UI.zatmivackaPruhy = eng::GameObject::Create("Zatmivacka");
-    engine->UI.zatmivackaPruhy->SetActive(false);
+    auto* pruhy = eng::GameObject::Create("Zatmivacka")->AddComponent<eng::Animator>();
+    pruhy->SetController(scenes::FadeBars());
+    pruhy->gameObject().SetActive(false);
+    engine->UI.zatmivackaPruhy = pruhy;
     eng::GameObject* zvuky = eng::GameObject::Create("EngineZvuky");
     auto* z = zvuky->AddComponent<hra::EngineZvuky>();
     z->audioSource = zvuky->AddComponent<eng::AudioSource>();
@@ -157,10 +159,11 @@ TEST_F(EngineKonec, PlayAgainFadesReloadsAndFliesTheSameMachineAtOnce) {
     eng::Time::SetTimeScale(0);
     eng::Ref<Engine> prvni = &E();
     E().PlayAgain();
-    EXPECT_TRUE(E().UI.zatmivackaPruhy->activeSelf()) << "the fade bars come at once";
+    EXPECT_TRUE(E().UI.zatmivackaPruhy->gameObject().activeSelf()) << "the fade bars come at once";
     EXPECT_TRUE(Engine::playAgainArcade);
     tw.StepSeconds(0.45);
     EXPECT_TRUE(prvni) << "no reload before the fade has run 0.5 s of real time";
+    EXPECT_EQ(prvni->UI.zatmivackaPruhy->CurrentStateName(), "Zatmivacka") << "the bars close in real time";
     tw.StepSeconds(0.1);
     ASSERT_FALSE(prvni) << "reloaded";
     EXPECT_EQ(Panel(), "Ingame") << "the next run shows its panel from the start";
@@ -183,7 +186,7 @@ TEST_F(EngineKonec, RestartReturnsToTheMenuStateAndInVrWaitsOnlyAFrame) {
         eng::Ref<Engine> prvni = &E();
         E().RestartSceny();
         E().RestartSceny();
-        EXPECT_EQ(E().UI.zatmivackaPruhy->activeSelf(), vr == VR::Vypnuto);
+        EXPECT_EQ(E().UI.zatmivackaPruhy->gameObject().activeSelf(), vr == VR::Vypnuto);
         tw.Step(2);
         EXPECT_EQ(bool(prvni), vr == VR::Vypnuto) << "in VR only one frame passes before the reload";
         tw.StepSeconds(0.5);

@@ -52,7 +52,7 @@ TEST_F(EngineStart, FirstPanelIsChosenFromTheStaticsKeptOverTheReload) {
         } else {
             for (const char* p : kPanely) EXPECT_FALSE(PanelAktivni(p)) << p;
             EXPECT_FALSE(hra::EngineGarage::instance->popisky.offset->gameObject().activeSelf());
-            EXPECT_FALSE(E().UI.animatorTmaveKraje->activeSelf());
+            EXPECT_FALSE(E().UI.animatorTmaveKraje->gameObject().activeSelf());
         }
         EXPECT_EQ(Engine::mode, c.mode);
         EXPECT_FALSE(hra::EngineArkady::garaz) << "an honoured request is cleared";
@@ -274,7 +274,9 @@ void StavScenuSeZamcenym() {
     Engine* engine = StavScenu();
     auto* druhe = engine->komponenty.litatkaParent->Find("Druhe")->GetComponent<hra::LitatkoKoupeni>();
     druhe->ziskano = druhe->ziskanoDefault = false;
-    engine->UI.zatmivackaPruhy = eng::GameObject::Create("Zatmivacka");
+    auto* pruhy = eng::GameObject::Create("Zatmivacka")->AddComponent<eng::Animator>();
+    pruhy->SetController(scenes::FadeBars());
+    engine->UI.zatmivackaPruhy = pruhy;
     auto* levely = eng::FindObjectOfType<hra::LevelManager>(true);
     // Held before its pass, so the test says when it has initialised.
     levely->SetEnabled(false);
@@ -390,12 +392,20 @@ TEST_F(EngineStartVse, FadeInShowsTheBarsForASecondOutsideVrAndHidesThemAfterHal
         SCOPED_TRACE(hra::VRNazev(vr));
         hra::VR_System::_vr = vr;
         NactiZamceno();
-        eng::GameObject* pruhy = E().UI.zatmivackaPruhy.get();
+        eng::Animator& animator = *E().UI.zatmivackaPruhy;
+        eng::GameObject* pruhy = &animator.gameObject();
         EXPECT_EQ(pruhy->activeSelf(), true) << "shown outside VR, in VR left as the scene has them";
         eng::Time::SetTimeScale(0);
         tw.StepSeconds(0.45);
         EXPECT_TRUE(pruhy->activeSelf());
+        if (vr == VR::Vypnuto) {
+            EXPECT_EQ(animator.CurrentStateName(), "Roztmivacka");
+            EXPECT_EQ(animator.speed(), 0) << "held closed for the first half second";
+        }
         tw.StepSeconds(0.1);
+        if (vr == VR::Vypnuto) {
+            EXPECT_EQ(animator.speed(), 1) << "then the bars open";
+        }
         EXPECT_EQ(pruhy->activeSelf(), vr == VR::Vypnuto) << "in VR hidden after 0.5 s of real time";
         tw.StepSeconds(0.4);
         EXPECT_EQ(pruhy->activeSelf(), vr == VR::Vypnuto);

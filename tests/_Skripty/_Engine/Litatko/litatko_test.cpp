@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
+#include "scenes/menu/animations.h"
 #include "tests/_Skripty/_Engine/Engine/engine_fixture.h"
 
 namespace {
@@ -164,7 +165,9 @@ TEST_F(LitatkoLet, LeanFollowsTheSteeringAtItsRateAndTheEngineSingsWithIt) {
         eng::Prefs::SetFloat(kKlicCitlivost, c.citlivost);
         eng::Prefs::SetInt(kKlicInvert, c.invert ? 1 : 0);
         hra::Litatko& l = Let(c.mode);
-        l.naklon = &eng::GameObject::Create("Model", &l.transform())->transform();
+        eng::Transform& model = eng::GameObject::Create("Model", &l.transform())->transform();
+        l.animator = l.gameObject().AddComponent<eng::Animator>();
+        l.animator->SetController(scenes::MachineLean());
         l.au = l.gameObject().AddComponent<eng::AudioSource>();
         hra::EnginePast::instance->aktivniPast = c.past;
         Volant(volant);
@@ -174,9 +177,11 @@ TEST_F(LitatkoLet, LeanFollowsTheSteeringAtItsRateAndTheEngineSingsWithIt) {
         EXPECT_FLOAT_EQ(rychlost, 2 * c.citlivost * c.citlivost);
         EXPECT_NEAR(l.animaceStrana, 0.2f * rychlost, zpozdeni);
         EXPECT_NEAR(l.animaceVyska, -0.2f * rychlost, zpozdeni);
-        eng::Vector3 naklon = eng::EulerAngles(l.naklon->localRotation());
-        EXPECT_NEAR(stupne(naklon.z), -c.strana * l.animaceStrana * hra::Litatko::kNaklonStrana, 0.05f) << "Strana";
-        EXPECT_NEAR(stupne(naklon.x), -c.vyska * l.animaceVyska * hra::Litatko::kNaklonVyska, 0.05f) << "Vyska";
+        EXPECT_NEAR(l.animator->GetFloat("Strana"), c.strana * l.animaceStrana, 1e-5f);
+        EXPECT_NEAR(l.animator->GetFloat("Vyska"), c.vyska * l.animaceVyska, 1e-5f);
+        eng::Vector3 naklon = eng::EulerAngles(model.localRotation());
+        EXPECT_NEAR(stupne(naklon.z), -c.strana * l.animaceStrana * scenes::kNaklonStrana, 0.05f) << "Strana";
+        EXPECT_NEAR(stupne(naklon.x), -c.vyska * l.animaceVyska * scenes::kNaklonVyska, 0.05f) << "Vyska";
         EXPECT_NEAR(l.au->pitch(), (0.5f + 1) * 0.8f + 0.8f, 1e-4f);
         eng::Time::SetTimeScale(0.5f);
         tw.Step();

@@ -1,0 +1,84 @@
+// The menu scene's graphics step changed from its settings panel (the manager, every quality
+// object and material applied), and a one-shot of the warm sound table, which must make no
+// heap allocation.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.h"
+
+#include "_Skripty/Kvalita/KvalitaOvladani.h"
+#include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/_Engine/Engine/EngineZvuky.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_server.h"
+#include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
+#include "engine/util/log.h"
+#include "scenes/menu/panels.h"
+#include "scenes/register.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 90.0;
+
+bool Start(eng::World& world) {
+    eng::SetConsoleLog(false);
+    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    eng::ProtectedPrefs::UseProcessKey();
+    eng::RenderServer::Get().UseBackend(nullptr);
+    eng::InputSystem::Install();
+    eng::AudioSystem::Get();
+    scenes::RegisterGameScenes(world.scenes());
+    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
+    for (int i = 0; i < 10 * 90; ++i) {
+        if (eng::SceneManager::GetActiveScene().name == "Menu" && hra::PanelManager::instance) break;
+        world.Frame(kFrame);
+    }
+    for (int i = 0; i < 90; ++i) world.Frame(kFrame);
+    if (!hra::PanelManager::instance) return false;
+    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kNastaveni);
+    for (int i = 0; i < 10; ++i) world.Frame(kFrame);
+    return true;
+}
+
+eng::World* Menu() {
+    static eng::World* world = nullptr;
+    static bool ok = false;
+    if (!world) {
+        world = new eng::World;
+        ok = Start(*world);
+    }
+    return ok ? world : nullptr;
+}
+
+void BM_StepChangeFromThePanel(benchmark::State& state) {
+    auto* panel = Menu() ? eng::FindObjectOfType<hra::KvalitaOvladani_V2>() : nullptr;
+    if (!panel) {
+        state.SkipWithError("the settings panel's quality controls are missing");
+        return;
+    }
+    bool nahoru = false;
+    for (auto _ : state) {
+        if ((nahoru = !nahoru)) panel->ProvedTlacitkoDolu();
+        else panel->ProvedTlacitkoNahoru();
+    }
+}
+BENCHMARK(BM_StepChangeFromThePanel)->Unit(benchmark::kMicrosecond);
+
+void BM_OneShotFromTheWarmTable(benchmark::State& state) {
+    hra::EngineZvuky* z = Menu() ? hra::EngineZvuky::instance : nullptr;
+    if (!z) {
+        state.SkipWithError("the sound table is missing");
+        return;
+    }
+    for (int i = 0; i < 100; ++i) z->ProvedOneShot(z->meta);
+    long pred = bench::HeapAllocations();
+    for (auto _ : state) z->ProvedOneShot(z->meta);
+    state.counters["allocations"] = double(bench::HeapAllocations() - pred);
+}
+BENCHMARK(BM_OneShotFromTheWarmTable);
+
+}  // namespace
+
+BENCHMARK_MAIN();
