@@ -681,9 +681,9 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     test::TempDir dir;
     std::string konec = RunMise(dir, "1.0 click Missions\n2.0 click Mission 1\n", 800);
     EXPECT_EQ(Field(konec, "panel"), "Konec hry Mise") << konec;
-    EXPECT_EQ(Field(konec, "Mission complete"), "Mission complete") << konec;
-    EXPECT_EQ(Field(konec, "Mission failed"), "") << konec;
-    EXPECT_EQ(Field(konec, "Zbyva Cas"), "6") << konec;
+    EXPECT_EQ(Label(konec, "Mission complete"), "Mission complete") << konec;
+    EXPECT_NE(Label(konec, "Mission failed"), "Mission failed") << konec;
+    EXPECT_EQ(Label(konec, "Zbyva Cas"), "6") << konec;
     EXPECT_EQ(Field(konec, "levelSplnenStav"), "true") << konec;
     EXPECT_EQ(Field(konec, "hrajuMise"), "1") << konec;
 
@@ -693,9 +693,9 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"best\": 6.0"), std::string::npos) << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 2").find("\"stav\": -1"), std::string::npos) << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 3").find("\"stav\": 0"), std::string::npos) << menu;
-    EXPECT_EQ(Field(menu, "Skore"), "6") << menu;
-    EXPECT_EQ(Field(menu, "Completed"), "\u2714 1/12") << menu;
-    EXPECT_EQ(Field(menu, "Stars"), "\u2605 3/36") << menu;
+    EXPECT_EQ(Label(menu, "Skore"), "6") << menu;
+    EXPECT_EQ(Label(menu, "Completed"), "\u2714 1/12") << menu;
+    EXPECT_EQ(Label(menu, "Stars"), "\u2605 3/36") << menu;
 
     std::string dalsi = RunMise(dir, "1.0 click Missions\n2.0 click Mission 1\n9.0 click Next mission\n", 1300);
     EXPECT_EQ(Field(dalsi, "panel"), "Ingame") << dalsi;
@@ -711,9 +711,9 @@ TEST(RunnerGame, AFailedMissionIsTriedAgainAndLeftForTheMissionMenu) {
     const std::string start = "1.0 click Missions\n2.0 click Mission 1\n3.0 click Pause\n3.5 click Menu\n";
     std::string neuspech = RunMise(dir, start, 400);
     EXPECT_EQ(Field(neuspech, "panel"), "Konec hry Mise") << neuspech;
-    EXPECT_EQ(Field(neuspech, "Mission failed"), "Mission failed") << neuspech;
-    EXPECT_EQ(Field(neuspech, "Mission complete"), "") << neuspech;
-    EXPECT_EQ(Field(neuspech, "Try again"), "Try again") << neuspech;
+    EXPECT_EQ(Label(neuspech, "Mission failed"), "Mission failed") << neuspech;
+    EXPECT_NE(Label(neuspech, "Mission complete"), "Mission complete") << neuspech;
+    EXPECT_EQ(Label(neuspech, "Try again"), "Try again") << neuspech;
 
     std::string znovu = RunMise(dir, start + "4.5 click Try again\n", 700);
     EXPECT_EQ(Field(znovu, "panel"), "Ingame") << znovu;
