@@ -106,8 +106,10 @@ eng::Image* BarImage(eng::Transform* rodic, const char* jmeno, eng::Vector2 veli
 }
 
 // One bar: its row (what is hidden when the machine lacks the property), its name, its
-// background and over it the fill that the counter sets.
-hra::GUIZvetsujHodnotu* BuildBar(eng::Transform* panel, const char* jmeno, int radek, float maximum) {
+// background and over it the fill that the counter runs up. The fill speed is in the bar's own
+// units, so the small ranges get a slow one to count up too.
+hra::GUIZvetsujHodnotu* BuildBar(eng::Transform* panel, const char* jmeno, int radek, float maximum,
+                                 float rychlost = 100) {
     eng::Image* rada = BarImage(panel, jmeno, {360, 34}, {230, -170.f - 40.f * float(radek)}, eng::Color::clear());
     Rect(*rada).SetAnchorMin({0, 1});
     Rect(*rada).SetAnchorMax({0, 1});
@@ -123,6 +125,7 @@ hra::GUIZvetsujHodnotu* BuildBar(eng::Transform* panel, const char* jmeno, int r
     bar->progress = vypln;
     bar->cislo = 0;
     bar->cisloMaximum = maximum;
+    bar->rychlostProgressu = rychlost;
     return bar;
 }
 
@@ -131,8 +134,8 @@ void BuildBars(EngineGarage* garaz, eng::Transform* panel) {
     garaz->zvetsujSpeed = BuildBar(panel, "Speed", 0, 0);
     garaz->zvetsujHandling = BuildBar(panel, "Handling", 1, 50);
     garaz->zvetsujStability = BuildBar(panel, "Stability", 2, 100);
-    garaz->zvetsujCooling = BuildBar(panel, "Cooling", 3, 0);
-    garaz->zvetsujTurbo = BuildBar(panel, "Turbo", 4, 0);
+    garaz->zvetsujCooling = BuildBar(panel, "Cooling", 3, 0, 3);
+    garaz->zvetsujTurbo = BuildBar(panel, "Turbo", 4, 0, 2);
 }
 
 // The panel's own background is the swipe area behind its buttons: a swipe steps the row, a

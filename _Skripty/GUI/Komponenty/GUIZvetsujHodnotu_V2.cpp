@@ -1,24 +1,76 @@
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu_V2.h"
 
-#include <cmath>
+#include "engine/core/time.h"
+#include "engine/math/math.h"
 
 namespace hra {
-namespace {
 
-void Nahrad(std::string& s, const std::string& co, const std::string& cim) {
-    if (co.empty()) return;
-    for (size_t i = s.find(co); i != std::string::npos; i = s.find(co, i + cim.size())) s.replace(i, co.size(), cim);
+void GUIZvetsujHodnotu_V2::Awake() {
+    format = zvetsuj::Format(pocetDesetinnychMist);
+    celeCislo = pocetDesetinnychMist == PocetDesetinnychMist::_0;
+    if (cekani.aktivni) StartRoutine(Cekani());
 }
 
-std::string Cele(float v) { return std::to_string(long(std::lround(v))); }
+eng::Routine GUIZvetsujHodnotu_V2::Cekani() {
+    cekaniSpoustec = true;
+    co_await eng::WaitRealSeconds(cekani.cas);
+    cekaniSpoustec = false;
+}
 
-}  // namespace
+void GUIZvetsujHodnotu_V2::OnEnable() {
+    if (onEnableReset) ResetujPocitani();
+    if (komponenty.GUILokalizaceText) maska.textCisla = komponenty.GUILokalizaceText->VratLokalizaci(maska.textCisla);
+    casAnimace = 0;
+    napis.Zneplatni();
+}
 
-std::string GUIZvetsujHodnotu_V2::Text() const {
-    std::string s = maska.textCisla;
-    Nahrad(s, maska.maskaCislaMaximum, Cele(rozsah.maximum));
-    Nahrad(s, maska.maskaCisla, Cele(cislo_));
-    return s;
+void GUIZvetsujHodnotu_V2::Update() {
+    if (aktivni && !cekaniSpoustec) AktualizujHodnoty();
+}
+
+void GUIZvetsujHodnotu_V2::NastavPocatecniHodnotu(float pocatecniHodnota) {
+    nastavenaPocatecni = true;
+    cisloPocitadlo = pocatecniHodnota;
+    cislo_ = pocatecniHodnota;
+    AktualizujHodnoty();
+}
+
+void GUIZvetsujHodnotu_V2::ResetujPocitani() {
+    if (!nastavenaPocatecni) cisloPocitadlo = 0;
+    if (komponenty.progress) komponenty.progress->SetFillAmount(0);
+    NastavText();
+    NastavZvuk(false);
+}
+
+// The number eases toward the target; a count still running after the longest animation time
+// jumps the rest of the way.
+void GUIZvetsujHodnotu_V2::AktualizujHodnoty() {
+    float dt = eng::Time::unscaledDeltaTime();
+    if (cisloPocitadlo != cislo_ && casAnimace <= maximalniDobaAnimace) {
+        NastavZvuk(true);
+        cisloPocitadlo += (cislo_ - cisloPocitadlo) * eng::Clamp01(dt * rychlost.cislo);
+        casAnimace += dt;
+    } else {
+        NastavZvuk(false);
+        casAnimace = 0;
+        cisloPocitadlo = cislo_;
+    }
+    if (eng::Image* p = komponenty.progress.get()) {
+        cisloAnimace = eng::MoveTowards(cisloAnimace, cislo_, dt * rychlost.progress);
+        zvetsuj::NastavVypln(*p, cisloAnimace, rozsah.minimum, rozsah.maximum);
+    }
+    NastavText();
+}
+
+void GUIZvetsujHodnotu_V2::NastavText() {
+    if (eng::Text* t = komponenty.text.get()) {
+        napis.Zapis(*t, maska.textCisla, maska.maskaCisla, maska.maskaCislaMaximum, cisloPocitadlo, format,
+                    rozsah.maximum);
+    }
+}
+
+void GUIZvetsujHodnotu_V2::NastavZvuk(bool stav) {
+    zvetsuj::NastavZvuk(zvuk.aktivace, zvuk.audioSource.get(), stav);
 }
 
 }  // namespace hra
