@@ -151,6 +151,7 @@ TEST_F(Mise, AFailedMissionShowsItsProgressAndACountAfterTheEndKeepsItFailed) {
     EXPECT_FALSE(Zobrazeno("Mission complete"));
     auto* progress = Prvek<hra::GUIZvetsujHodnotu_V2>(kKonecHryMise, "Progress");
     EXPECT_TRUE(progress->gameObject().activeSelf());
+    tw.StepSeconds(4.5);  // the counter runs to its value
     EXPECT_EQ(progress->komponenty.text->text(), "2/5");
     EXPECT_EQ(eng::ProtectedPrefs::GetInt("mise1"), -1);
     EXPECT_EQ(eng::ProtectedPrefs::GetInt("mise2"), 0);
