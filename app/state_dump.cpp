@@ -10,6 +10,8 @@
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
+#include "_Skripty/Level/LevelSpousteniIngame.h"
+#include "_Skripty/Level/LevelSystem.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
@@ -17,6 +19,7 @@
 #include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
+#include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/anim/animator.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/store/prefs.h"
+#include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
 
 namespace app {
@@ -171,6 +175,24 @@ void DumpLocalisation(nlohmann::json& state) {
 }
 
 // What the last run start read from the settings controls.
+// The missions: the stored state (0 locked, -1 unlocked, 1 completed) and best of each level,
+// and the current attempt's result (null until judged).
+void DumpMise(nlohmann::json& state) {
+    state["hrajuMise"] = hra::EngineMise::hrajuMise ? 1 : 0;
+    hra::LevelSystem* ls = hra::LevelSystem::instance;
+    state["levelIndex"] = ls ? ls->SoucasnyLevelIndex() : 0;
+    nlohmann::json levely = nlohmann::json::array();
+    if (ls)
+        for (const hra::LevelSystem::Level& l : ls->level)
+            levely.push_back({{"jmeno", l.jmeno},
+                              {"stav", eng::ProtectedPrefs::GetInt(l.EPP)},
+                              {"best", eng::ProtectedPrefs::GetFloat(l.EPP + hra::LevelSystem::EPPpostfixSkore)}});
+    state["levely"] = levely;
+    hra::LevelSpousteniIngame* ingame = hra::LevelSpousteniIngame::instance;
+    std::optional<bool> stav = ingame ? ingame->LevelSplnenStav() : std::nullopt;
+    state["levelSplnenStav"] = stav ? nlohmann::json(*stav) : nlohmann::json(nullptr);
+}
+
 void DumpSettings(nlohmann::json& state) {
     hra::Engine* engine = hra::Engine::instance;
     state["citlivost"] = engine ? engine->citlivost : 0.f;
@@ -198,6 +220,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
     DumpSluzby(state);
+    DumpMise(state);
     DumpAudioQuality(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';

@@ -6,6 +6,7 @@
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Level/LevelSystem.h"
+#include "scenes/menu/mise_data.h"
 #include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/System/PlatformyManager.h"
 #include "_Skripty/System/SystemManager.h"
@@ -62,6 +63,22 @@ void AddSystem() {
     seed->zapamet.push_back(obtiznost);
 }
 
+// One level per mission: a time goal of three tiers, less is better.
+void PridejLevely(hra::LevelSystem& system) {
+    using Level = hra::LevelSystem::Level;
+    system.skore = hra::LevelSystem::TypSkore::Float;
+    int n = 0;
+    for (const MiseData& m : Mise()) {
+        Level l;
+        l.jmeno = "Mission " + std::to_string(++n);
+        l.typ = JmenoTypu(m.typ);
+        l.EPP = "mise" + std::to_string(n);
+        l.mety.porovnani = Level::Porovnani::MensiRovno;
+        for (int i = 0; i < 3; ++i) l.mety.stupne.push_back({i + 1, false, m.casy[i]});
+        system.level.push_back(std::move(l));
+    }
+}
+
 // The menu loops its one track; each mode's collection plays its tracks in random order.
 void AddMusic() {
     eng::GameObject* go = eng::GameObject::Create("HudbaManager");
@@ -96,9 +113,11 @@ void BuildInit() {
     jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;
     eng::GameObject::Create("KonfigurujJoystickyNastaveni")->AddComponent<hra::KonfigurujJoystickyNastaveni>();
     eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();
-    // A root object, so it lives on through every reload of the game scene. The levels come
-    // with the missions.
-    eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
+    // A root object, so it lives on through every reload of the game scene.
+    eng::GameObject* levely = eng::GameObject::Create("LevelSystem");
+    levely->SetActive(false);
+    PridejLevely(*levely->AddComponent<hra::LevelSystem>());
+    levely->SetActive(true);
     BuildHerniSluzby();
 }
 

@@ -110,12 +110,23 @@ const std::vector<Preklad>& Preklady() {
         {"YOUR WEEK SCORE WAS OVERCOMED", "TVOJE TÝŽDENNÉ SKÓRE BOLO PREKONANÉ", "TVOJE TÝDENNÍ SKÓRE BYLO PŘEKONÁNO",
          "你的本周分数已被超越", "TU PUNTUACIÓN SEMANAL FUE SUPERADA", "SUA PONTUAÇÃO SEMANAL FOI SUPERADA",
          "今週のスコアが抜かれました", "ВАШ НЕДЕЛЬНЫЙ СЧЁТ ПОБИТ"},
+        // Missions.
+        {"Mission complete", "Misia splnená", "Mise splněna", "任务完成", "Misión cumplida", "Missão cumprida",
+         "ミッション完了", "Миссия выполнена"},
+        {"Mission failed", "Misia zlyhala", "Mise selhala", "任务失败", "Misión fallida", "Missão falhou", "ミッション失敗",
+         "Миссия провалена"},
+        {"Next mission", "Ďalšia misia", "Další mise", "下一个任务", "Siguiente misión", "Próxima missão", "次のミッション",
+         "Следующая миссия"},
+        {"Try again", "Skúsiť znova", "Zkusit znovu", "再试一次", "Intentar de nuevo", "Tentar novamente", "もう一度",
+         "Попробовать снова"},
+        {"ALL MISSIONS COMPLETED!", "VŠETKY MISIE SPLNENÉ!", "VŠECHNY MISE SPLNĚNY!", "所有任务已完成！",
+         "¡TODAS LAS MISIONES CUMPLIDAS!", "TODAS AS MISSÕES CUMPRIDAS!", "全ミッション完了！", "ВСЕ МИССИИ ВЫПОЛНЕНЫ!"},
     };
     return p;
 }
 
 // Texts that read the same in every language: the game's name, the languages' own names, the
-// OK button and the direction arrows.
+// OK button, the direction arrows, the completed mark and the stars.
 const std::vector<std::string_view>& Jmena() {
     static const std::vector<std::string_view> j = {"LITATKO", "OK",        "ENGLISH",   "ČEŠTINA",
                                                     "SLOVENČINA", "中文",   "ESPAÑOL",   "PORTUGUÊS",
@@ -123,7 +134,9 @@ const std::vector<std::string_view>& Jmena() {
                                                     "\u2190",    "\u2192",    "\u2191",    "\u2193",
                                                     // The leaderboard pages' titles: the modes' names.
                                                     "EXPLORER", "MADNESS", "DESTROYER", "ATTACKER", "CANNONEER",
-                                                    "HORIZON", "DEFENDER", "KOTH", "MOS"};
+                                                    "HORIZON", "DEFENDER", "KOTH", "MOS",
+                                                    "\u2714",    "\u2605",    "\u2605\u2605", "\u2605\u2605\u2605",
+                                                    "\u2714 */#", "\u2605 */#"};
     return j;
 }
 

@@ -277,7 +277,7 @@ void PanelManager::SchovejPanely() {
 
 bool PanelManager::MuzuZobrazitPanel() const {
     return prvniPanelZobrazen_.value_or(false) && LevelManager::instance &&
-           LevelManager::instance->ZobrazujiGratulaci.has_value() && !*LevelManager::instance->ZobrazujiGratulaci;
+           LevelManager::instance->ZobrazujiGratulaci() == false;
 }
 
 void PanelManager::Update() { ZpetVstup(); }

@@ -15,7 +15,6 @@
 #include "_Skripty/_Engine/Engine/EngineAchievementy.h"
 #include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineEvent.h"
-#include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EngineSkore.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "_Skripty/_Engine/Engine/SkoreIngame.h"
@@ -80,7 +79,6 @@ Engine* BuildBody() {
 
 eng::GameObject* BuildManagers(Engine* engine) {
     eng::GameObject* managery = eng::GameObject::Create("Engine Managery");
-    managery->AddComponent<hra::EngineMise>();
     NastavModyArkad(*managery->AddComponent<hra::EngineArkady>());
     auto* event = managery->AddComponent<hra::EngineEvent>();
     auto* zprava = managery->AddComponent<hra::DialogZprava>();
@@ -204,7 +202,7 @@ void BuildSteering(hra::PanelManager* panels) {
 // The result panels: their score texts, play again with the same machine, and back to the menu.
 void WireResults(Engine* engine, eng::GameObject* managery, hra::PanelManager* panels) {
     auto* arkady = managery->GetComponent<hra::EngineArkady>();
-    for (const char* konec : {panel::kKonecHry, panel::kKonecHryMise, panel::kKonecHryEvent}) {
+    for (const char* konec : {panel::kKonecHry, panel::kKonecHryEvent}) {
         OnClick(PanelButton(panels, konec, "Play again"), engine, &Engine::PlayAgain);
         OnClick(PanelButton(panels, konec, "Menu"), arkady, &hra::EngineArkady::NavratDoMenu);
     }

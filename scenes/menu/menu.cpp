@@ -5,6 +5,7 @@
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/mise.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
@@ -46,6 +47,7 @@ void BuildMenu() {
     BuildCorridor();
     BuildEnemies(engine);
     BuildCockpit(engine);
+    BuildMise(engine, panels);
     BuildQuality(engine);
     BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);

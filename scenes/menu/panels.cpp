@@ -1,7 +1,6 @@
 #include "scenes/menu/panels.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsTlacitko.h"
-#include "_Skripty/Frameworks/Dialog/DialogZprava.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/util/log.h"
 #include "scenes/lokalizace.h"
+#include "scenes/menu/mise.h"
 
 namespace scenes {
 
@@ -104,13 +104,9 @@ void BuildPanels(Stavitel& s) {
     s.Tlacitko(garaz, "Right", 2);
     s.Zpet(garaz, s.Tlacitko(garaz, "Back", 3, kMenu));
 
+    // The mission buttons come with the missions.
     eng::GameObject* mise = s.Panel(kMise, "MISSIONS");
     s.Zpet(mise, s.Tlacitko(mise, "Back", 3, kMenu));
-    // Until the mission list fills this panel, it says so when it opens.
-    auto* zprava = mise->AddComponent<hra::DialogZprava>();
-    zprava->text = "MISSIONS ARE ON THEIR WAY";
-    zprava->lokalizace = Tabulka(&mise->transform(), zprava->text);
-    s.Zaznam(mise).metody.AddSceneListener(zprava, &hra::DialogZprava::Proved);
 
     eng::GameObject* eventy = s.Panel(kEventy, "EVENTS");
     s.Tlacitko(eventy, "King of the Hill", 0);
@@ -135,14 +131,15 @@ void BuildPanels(Stavitel& s) {
 
     BuildNastaveni(s);
 
-    for (const char* konec : {kKonecHry, kKonecHryMise, kKonecHryEvent}) {
+    for (const char* konec : {kKonecHry, kKonecHryEvent}) {
         eng::GameObject* p = s.Panel(konec, "GAME OVER");
         s.ScoreText(p, "Skore", 200);
         // The mode's best, written by its best-score keeper at the end of a run.
-        if (konec != kKonecHryMise) s.ScoreText(p, "Best", 110, "", {600, 100}, 36);
+        s.ScoreText(p, "Best", 110, "", {600, 100}, 36);
         s.Tlacitko(p, "Play again", 1);
         s.Tlacitko(p, "Menu", 2);
     }
+    BuildKonecMise(s);
 }
 
 }  // namespace

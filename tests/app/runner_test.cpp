@@ -87,7 +87,7 @@ TEST(RunnerGame, MenuPanelsSwitchByButtonsAndBackAndADialogComesAndGoes) {
         std::ofstream script(dir.File("menu.txt"));
         script << "0.5 click Arcade\n"
                   "1.0 key down Escape\n1.05 key up Escape\n"
-                  "1.5 click Missions\n";
+                  "1.5 click Missions\n1.7 click Mission 2\n";
     }
     for (auto [frames, panel, dialogs] : {std::tuple{80, "Garaz", 0}, std::tuple{120, "Mise nebo Arkady", 0},
                                           std::tuple{200, "Mise", 1}, std::tuple{900, "Mise", 0}}) {
@@ -99,17 +99,17 @@ TEST(RunnerGame, MenuPanelsSwitchByButtonsAndBackAndADialogComesAndGoes) {
         EXPECT_NE(state.find("\"panel\": \"" + std::string(panel) + "\""), std::string::npos) << frames << state;
         EXPECT_NE(state.find("\"dialogs\": " + std::to_string(dialogs)), std::string::npos) << frames << state;
         if (frames == 200) {
-            EXPECT_NE(out.find("MISSIONS ARE ON THEIR WAY"), std::string::npos);
+            EXPECT_NE(out.find("MISSION IS\nLOCKED"), std::string::npos) << out;
         }
     }
 }
 
-// The real game under the offscreen driver: the "Mise" panel with its dialog on top.
+// The real game under the offscreen driver: the "Mise" panel with a locked mission's dialog on top.
 TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
     test::TempDir dir;
     {
         std::ofstream script(dir.File("shot.txt"));
-        script << "0.5 click Missions\n1.8 screenshot " << dir.File("shot.png") << "\n";
+        script << "0.5 click Missions\n0.7 click Mission 2\n1.8 screenshot " << dir.File("shot.png") << "\n";
     }
     std::string out;
     ASSERT_EQ(RunOffscreen(dir, "--frames 200 --input " + dir.File("shot.txt"), &out), 0) << out;
@@ -798,3 +798,78 @@ TEST(RunnerGame, ScreenshotsShowTheMenuInEnglishCzechRussianAndChinese) {
 }
 
 }  // namespace
+
+namespace {
+
+// One process of the missions on the data directory; returns its state dump.
+std::string RunMise(const test::TempDir& dir, const std::string& script, int frames) {
+    WriteScript(dir.File("mise.txt"), script);
+    std::string out;
+    EXPECT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("mise.txt") + " --dump-state " +
+                               dir.File("state.json"),
+                      &out),
+              0)
+        << out;
+    return ReadFile(dir.File("state.json"));
+}
+
+// The stored state and best of a level in the dump's "levely" list.
+std::string LevelVeVypisu(const std::string& state, const std::string& jmeno) {
+    std::size_t at = state.find("\"jmeno\": \"" + jmeno + "\"");
+    if (at == std::string::npos) return "";
+    std::size_t od = state.rfind('{', at);
+    return state.substr(od, state.find('}', at) - od);
+}
+
+}  // namespace
+
+// Mission 1 is reached in its first seconds: the result shows it complete with the time left;
+// the next process shows it completed with its best and mission 2 unlocked; "Next mission"
+// flies mission 2.
+TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
+    test::TempDir dir;
+    std::string konec = RunMise(dir, "1.0 click Missions\n2.0 click Mission 1\n", 800);
+    EXPECT_EQ(Field(konec, "panel"), "Konec hry Mise") << konec;
+    EXPECT_EQ(Label(konec, "Mission complete"), "Mission complete") << konec;
+    EXPECT_NE(Label(konec, "Mission failed"), "Mission failed") << konec;
+    EXPECT_EQ(Label(konec, "Zbyva Cas"), "6") << konec;
+    EXPECT_EQ(Field(konec, "levelSplnenStav"), "true") << konec;
+    EXPECT_EQ(Field(konec, "hrajuMise"), "1") << konec;
+
+    std::string menu = RunMise(dir, "1.0 click Missions\n", 200);
+    EXPECT_EQ(Field(menu, "panel"), "Mise") << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"stav\": 1"), std::string::npos) << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"best\": 6.0"), std::string::npos) << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 2").find("\"stav\": -1"), std::string::npos) << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 3").find("\"stav\": 0"), std::string::npos) << menu;
+    EXPECT_EQ(Label(menu, "Skore"), "6") << menu;
+    EXPECT_EQ(Label(menu, "Completed"), "\u2714 1/12") << menu;
+    EXPECT_EQ(Label(menu, "Stars"), "\u2605 3/36") << menu;
+
+    std::string dalsi = RunMise(dir, "1.0 click Missions\n2.0 click Mission 1\n9.0 click Next mission\n", 1300);
+    EXPECT_EQ(Field(dalsi, "panel"), "Ingame") << dalsi;
+    EXPECT_EQ(Field(dalsi, "levelIndex"), "1") << dalsi;
+    EXPECT_EQ(Field(dalsi, "litatko"), "Destroyer") << dalsi;
+    EXPECT_EQ(Field(dalsi, "startHry"), "true") << dalsi;
+}
+
+// A mission ended before its goal (from the pause panel, as a crash ends it) is failed;
+// "Try again" flies it again and "Menu" returns to the mission menu.
+TEST(RunnerGame, AFailedMissionIsTriedAgainAndLeftForTheMissionMenu) {
+    test::TempDir dir;
+    const std::string start = "1.0 click Missions\n2.0 click Mission 1\n3.0 click Pause\n3.5 click Menu\n";
+    std::string neuspech = RunMise(dir, start, 400);
+    EXPECT_EQ(Field(neuspech, "panel"), "Konec hry Mise") << neuspech;
+    EXPECT_EQ(Label(neuspech, "Mission failed"), "Mission failed") << neuspech;
+    EXPECT_NE(Label(neuspech, "Mission complete"), "Mission complete") << neuspech;
+    EXPECT_EQ(Label(neuspech, "Try again"), "Try again") << neuspech;
+
+    std::string znovu = RunMise(dir, start + "4.5 click Try again\n", 700);
+    EXPECT_EQ(Field(znovu, "panel"), "Ingame") << znovu;
+    EXPECT_EQ(Field(znovu, "startHry"), "true") << znovu;
+    EXPECT_EQ(Field(znovu, "litatko"), "Explorer") << znovu;
+
+    std::string menu = RunMise(dir, start + "4.5 click Try again\n7.5 click Pause\n8.0 click Menu\n9.0 click Menu\n", 1000);
+    EXPECT_EQ(Field(menu, "panel"), "Mise") << menu;
+    EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"stav\": -1"), std::string::npos) << menu;
+}

@@ -1,15 +1,30 @@
 #pragma once
 // The cockpit display of the current run. Least form: the instance whose presence tells the
-// machine a display exists, and the trap panel the traps fill; the speed, score, ladder,
-// mission and gun panels come with the cockpit display.
+// machine a display exists, the trap panel the traps fill and the mission part the missions
+// fill; the speed, score, ladder and gun panels come with the cockpit display.
+#include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu.h"
+#include "_Skripty/Level/LevelSpousteniIngame.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace hra {
 
 class EngineKokpit : public eng::Component {
 public:
+    struct ArkadyNastaveni {
+        eng::Ref<eng::GameObject> panel;
+    };
+    struct MiseNastaveni {
+        eng::Ref<eng::GameObject> panel;
+        eng::Ref<eng::Text> ukol;
+        eng::Ref<eng::Image> grafika;
+        eng::Ref<GUIZvetsujHodnotu> progress;
+    };
+    struct OstatniNastaveni {
+        eng::Ref<LevelMety> levelMety;
+    };
     struct PastNastaveni {
         eng::Ref<eng::GameObject> panel;
         eng::Ref<eng::Image> ikonka;
@@ -24,10 +39,20 @@ public:
         eng::Sprite ikonkaHorizontal;
     };
 
+    ArkadyNastaveni arkady;
+    MiseNastaveni mise;
+    OstatniNastaveni ostatni;
     PastNastaveni past;
     eng::Ref<eng::Transform> tr;
 
     static inline EngineKokpit* instance = nullptr;
+
+    void ArkadyViditelnost(bool zobraz) {
+        if (arkady.panel) arkady.panel->SetActive(zobraz);
+    }
+    void MiseViditelnost(bool zobraz) {
+        if (mise.panel) mise.panel->SetActive(zobraz);
+    }
 
     // Hides the trap panel and the skull and empties the fill.
     void PastKonec() {

@@ -282,7 +282,10 @@ TEST(LevelSystemScena, StartUpSceneKeepsItsLevelSystemAcrossLoads) {
     LevelSystem* ls = LevelSystem::instance;
     ASSERT_NE(ls, nullptr);
     EXPECT_EQ(ls->gameObject().transform().parent(), nullptr);
-    EXPECT_TRUE(sw.log().Contains("LS: LevelSystem nema zadny level"));
+    EXPECT_FALSE(sw.log().Contains("LS: LevelSystem nema zadny level"));
+    ASSERT_EQ(ls->level.size(), 12u);
+    EXPECT_EQ(ls->level[0].jmeno, "Mission 1");
+    EXPECT_EQ(ls->level[11].EPP, "mise12");
     ASSERT_NE(hra::GUILokalizaceManager::instance, nullptr);
     EXPECT_EQ(hra::GUILokalizaceManager::instance->LokalizaceLMLevelZamcen(), "MISSION IS\nLOCKED");
     for (int i = 0; i < 3; ++i) sw.Load("Menu");  // a reload ends every run

@@ -93,7 +93,8 @@ TEST_F(LokalizaceVMenu, DialogsAndTheRunControllersTextsAnswerInTheLanguage) {
     hra::EngineEvent::instance->dialogNemohuPustit->Proved();
     EXPECT_TRUE(tw.log().Contains("СОБЫТИЕ НЕ ПРОХОДИТ"));
     Stiskni(scenes::panel::kMenu, "Missions");
-    EXPECT_TRUE(tw.log().Contains("МИССИИ СКОРО ПОЯВЯТСЯ"));
+    Stiskni(scenes::panel::kMise, "Mission 2");
+    EXPECT_TRUE(tw.log().Contains("МИССИЯ\nЗАБЛОКИРОВАНА"));
 }
 
 }  // namespace

@@ -278,6 +278,8 @@ void StavScenuSeZamcenym() {
     pruhy->SetController(scenes::FadeBars());
     engine->UI.zatmivackaPruhy = pruhy;
     auto* levely = eng::FindObjectOfType<hra::LevelManager>(true);
+    // Held before its pass, so the test says when it has initialised.
+    levely->SetEnabled(false);
     levely->init = false;
     levely->vseSplneno = vseSplneno;
 }
