@@ -9,17 +9,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
+#include "scenes/menu/icons.h"
 
 namespace scenes {
 namespace {
 
 constexpr const char* kSablona = "Kokpit";
-constexpr int kIkona = 12;
 // The canvas in pixels and its pixel in the units of the machine's cockpit placement.
 constexpr eng::Vector2 kPlatno{400, 160};
 constexpr float kPixel = 0.0006f;
-
-using Obrazek = std::array<std::string_view, kIkona>;
 
 constexpr Obrazek kHorizontal{"            ", "            ", "   #    #   ", "  ##    ##  ", " ########## ", "############",
                               " ########## ", "  ##    ##  ", "   #    #   ", "            ", "            ", "            "};
@@ -29,21 +27,6 @@ constexpr Obrazek kRychlost{"            ", " #    #     ", " ##   ##    ", " ##
                             " ##########", " #### ####  ", " ###  ###   ", " ##   ##    ", " #    #     ", "            "};
 constexpr Obrazek kLebka{"   ######   ", "  ########  ", " ########## ", " ##  ##  ## ", " #   ##   # ", " ##  ##  ## ",
                          " ########## ", "  ###  ###  ", "   ######   ", "   # ## #   ", "   ######   ", "            "};
-
-// White where the art has a mark, clear elsewhere; the image's colour tints it.
-eng::Sprite Ikona(const Obrazek& obrazek) {
-    std::array<std::uint8_t, kIkona * kIkona * 4> px{};
-    for (int y = 0; y < kIkona; ++y)
-        for (int x = 0; x < kIkona; ++x) {
-            bool znacka = std::size_t(x) < obrazek[std::size_t(y)].size() && obrazek[std::size_t(y)][std::size_t(x)] == '#';
-            std::uint8_t* p = &px[std::size_t(4 * (y * kIkona + x))];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = znacka ? 255 : 0;
-        }
-    auto tex = eng::Texture2D::FromPixels(kIkona, kIkona, px.data());
-    tex->SetFilterMode(eng::FilterMode::Point);
-    return eng::Sprite::Of(tex);
-}
 
 eng::RectTransform& Rect(eng::Graphic& g) { return *g.GetComponent<eng::RectTransform>(); }
 

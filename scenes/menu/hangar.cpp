@@ -18,14 +18,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/menu/icons.h"
 #include "scenes/menu/panels.h"
 
 namespace scenes {
 namespace {
 
 using eng::DefaultControls;
-constexpr int kIkona = 12;
-using Obrazek = std::array<std::string_view, kIkona>;
 
 constexpr Obrazek kZamek{"            ", "    ####    ", "   #    #   ", "   #    #   ", "   #    #   ", "  ########  ",
                          "  ########  ", "  ###  ###  ", "  ###  ###  ", "  ########  ", "  ########  ", "            "};
@@ -44,20 +43,6 @@ constexpr Obrazek kSbirani{"            ", "    ####    ", "  ##    ##  ", "  # 
 
 constexpr Obrazek kLetadlo{"     ##     ", "     ##     ", "     ##     ", "    ####    ", "  ########  ", "############",
                            "     ##     ", "     ##     ", "     ##     ", "    ####    ", "   ######   ", "            "};
-
-eng::Sprite Ikona(const Obrazek& obrazek) {
-    std::array<std::uint8_t, kIkona * kIkona * 4> px{};
-    for (int y = 0; y < kIkona; ++y)
-        for (int x = 0; x < kIkona; ++x) {
-            std::string_view radek = obrazek[std::size_t(y)];
-            std::uint8_t* p = &px[std::size_t(4 * (y * kIkona + x))];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = std::size_t(x) < radek.size() && radek[std::size_t(x)] == '#' ? 255 : 0;
-        }
-    auto tex = eng::Texture2D::FromPixels(kIkona, kIkona, px.data());
-    tex->SetFilterMode(eng::FilterMode::Point);
-    return eng::Sprite::Of(tex);
-}
 
 eng::RectTransform& Rect(eng::Component& c) { return static_cast<eng::RectTransform&>(c.transform()); }
 
