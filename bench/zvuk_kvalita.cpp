@@ -4,37 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/game_world.h"
 
 #include "_Skripty/Kvalita/KvalitaOvladani.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
-#include "engine/audio/audio_system.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/render/render_server.h"
-#include "engine/store/prefs.h"
-#include "engine/store/protected_prefs.h"
-#include "engine/util/log.h"
 #include "scenes/menu/panels.h"
-#include "scenes/register.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 90.0;
+using bench::kFrame;
 
 bool Start(eng::World& world) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::RenderServer::Get().UseBackend(nullptr);
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    for (int i = 0; i < 10 * 90; ++i) {
-        if (eng::SceneManager::GetActiveScene().name == "Menu" && hra::PanelManager::instance) break;
-        world.Frame(kFrame);
-    }
+    if (!bench::StartGameInMenu(world)) return false;
     for (int i = 0; i < 90; ++i) world.Frame(kFrame);
     if (!hra::PanelManager::instance) return false;
     hra::PanelManager::instance->ZobrazPanel(scenes::panel::kNastaveni);

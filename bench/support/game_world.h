@@ -28,10 +28,12 @@ bool StepUntil(eng::World& world, F ready, double seconds) {
     return ready();
 }
 
-// False when the menu scene did not come within 10 s.
-inline bool StartGameInMenu(eng::World& world) {
+// False when the menu scene did not come within 10 s. `seed` writes settings the start-up
+// should find, as a returning player's would be.
+inline bool StartGameInMenu(eng::World& world, void (*seed)() = nullptr) {
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
+    if (seed) seed();
     eng::ProtectedPrefs::UseProcessKey();
     eng::Random::InitState(7);
     eng::RenderServer::Get().UseBackend(nullptr);
