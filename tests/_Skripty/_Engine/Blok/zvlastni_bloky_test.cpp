@@ -20,10 +20,8 @@
 #include "engine/render/meshes.h"
 #include "engine/render/text_mesh.h"
 #include "engine/store/prefs.h"
-#include "engine/ui/button.h"
-#include "scenes/menu/menu.h"
-#include "scenes/menu/panels.h"
 #include "tests/_Skripty/_Engine/Blok/prostredi_fixture.h"
+#include "tests/support/menu_run.h"
 
 namespace {
 
@@ -277,15 +275,8 @@ TEST_F(BlokZrychleniGate, OnlyTheCurrentMachineIsSpedUpOncePerPass) {
 TEST(BlokZrychleniMenu, EachGateOfTheCorridorSpeedsTheMachineUpOnceWithOneSound) {
     test::TestWorld tw(3);
     eng::Prefs::SetInt("posunuto", 4);
-    tw.Register("Menu", scenes::BuildMenu);
-    tw.Load("Menu");
-    tw.StepSeconds(0.5);
-    scenes::MenuButton(std::string(scenes::panel::kMenu) + "/Arcade")->Press();
-    tw.Step();
-    scenes::MenuButton(std::string(scenes::panel::kGaraz) + "/Play")->Press();
-    tw.StepSeconds(1.5);
+    ASSERT_TRUE(test::StartRunInMenu(tw));
     hra::Engine* engine = hra::Engine::instance;
-    ASSERT_TRUE(engine && engine->startHry);
     hra::Litatko* litatko = hra::Engine::soucasneLitatko.get();
     ASSERT_EQ(litatko->typ, hra::Engine::Mode::Cannoneer);
     const float zaklad = litatko->rychlost.let * hra::Engine::nasobicVelikost;
