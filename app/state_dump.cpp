@@ -5,13 +5,18 @@
 #include <fstream>
 
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
+#include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
 #include "engine/store/prefs.h"
 #include "engine/util/log.h"
 
@@ -58,6 +63,23 @@ void DumpNejlepsiSkore(nlohmann::json& state) {
     state["odesli"] = nsm ? eng::Prefs::GetInt(nsm->zapamet.klic + "_odesli") : 0;
 }
 
+// The music playing (collection "null" when stopped), the listener's volume and the graphics step.
+void DumpAudioQuality(nlohmann::json& state) {
+    hra::HudbaManager* hudba = hra::HudbaManager::instance;
+    eng::AudioSource* zdroj = hudba ? hudba->audioSource.get() : nullptr;
+    state["music"] = {{"collection", hudba ? hudba->PosledniKolekce() : std::string("null")},
+                      {"volume", zdroj ? zdroj->volume() : 0.f},
+                      {"pitch", zdroj ? zdroj->pitch() : 1.f},
+                      {"playing", zdroj && zdroj->isPlaying()}};
+    state["listenerVolume"] = eng::AudioListener::volume();
+    hra::KvalitaSystem* kvalita = hra::KvalitaSystem::instance;
+    state["quality"] = {{"step", kvalita ? kvalita->StupenGrafiky() : 0},
+                        {"level", eng::QualitySettings::GetQualityLevel()},
+                        {"fog", eng::RenderSettings::fog()},
+                        {"renderScale", eng::QualitySettings::renderScale()},
+                        {"antiAliasing", eng::QualitySettings::antiAliasing()}};
+}
+
 // A button's or toggle's label is named by its control.
 std::string JmenoPopisku(const eng::Text& t) {
     const std::string& jmeno = t.gameObject().name();
@@ -101,6 +123,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSettings(state);
     DumpSpeedGates(state);
     DumpNejlepsiSkore(state);
+    DumpAudioQuality(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -1,6 +1,7 @@
 #include "scenes/init.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
+#include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
@@ -10,7 +11,10 @@
 #include "_Skripty/System/SystemManager.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/Zapamet/DefaultZapamet.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip.h"
 #include "engine/core/world.h"
+#include "engine/render/quality.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
 
@@ -42,6 +46,10 @@ void AddSystem() {
     auto* kvalita = system->AddComponent<KvalitaSystem>();
     kvalita->defaultniGrafika = Tabulka();
     kvalita->maximum.oculusQuest = 6;
+    // The renderer's one pipeline: a resolution step scales the drawing, the window keeps its mode.
+    kvalita->Pilmo = {eng::GraphicsSettings::renderPipeline()};
+    // The player sets the anti-aliasing; it starts off, which a software rasteriser can afford.
+    kvalita->antialiasing.aktivni = true;
     system->AddComponent<hra::NactiScenuInit>();
 
     auto* seed = system->AddComponent<hra::DefaultZapamet>();
@@ -53,11 +61,35 @@ void AddSystem() {
     seed->zapamet.push_back(obtiznost);
 }
 
+// The menu loops its one track; each mode's collection plays its tracks in random order.
+void AddMusic() {
+    eng::GameObject* go = eng::GameObject::Create("HudbaManager");
+    auto* zdroj = go->AddComponent<eng::AudioSource>();
+    zdroj->SetPlayOnAwake(false);
+    auto* hudba = go->AddComponent<hra::HudbaManager>();
+    hudba->audioSource = zdroj;
+    auto skladby = [](std::initializer_list<const char*> jmena) {
+        std::vector<eng::AudioClipPtr> v;
+        for (const char* j : jmena) v.push_back(eng::Clips::Load(j));
+        return v;
+    };
+    hudba->kolekceSkladeb = {
+        {"Menu", skladby({"hudba_menu"})},
+        {"Explorer", skladby({"hudba_hra_1", "hudba_hra_2", "hudba_hra_5"})},
+        {"Madness", skladby({"hudba_hra_4"})},
+        {"Attacker", skladby({"hudba_hra_3", "hudba_hra_4"})},
+        {"Horizon", skladby({"hudba_hra_5", "hudba_hra_1"})},
+        {"Defender", skladby({"hudba_hra_3", "hudba_hra_2"})},
+        {"KOTH", skladby({"hudba_hra_4", "hudba_hra_3", "hudba_hra_1"})},
+    };
+}
+
 }  // namespace
 
 void BuildInit() {
     AddSystem();
     BuildDialogManager();
+    AddMusic();
     auto* jazyk = eng::GameObject::Create("GUILokalizaceManager")->AddComponent<hra::GUILokalizaceManager>();
     jazyk->systemovyJazyk = Jazyky();
     jazyk->levelJmeno = hra::GUILokalizaceManager::LevelJmeno::Mission;

@@ -399,6 +399,8 @@ const std::map<std::string, std::function<Buffer()>>& Sounds() {
         {"hudba_hra_1", [] { return Music({128, 57, true, {0, 5, 2, 6}, Wave::Square, true, 13}); }},
         {"hudba_hra_2", [] { return Music({140, 62, false, {0, 3, 4, 3}, Wave::Saw, true, 29}); }},
         {"hudba_hra_3", [] { return Music({150, 55, true, {0, 6, 5, 4}, Wave::Square, true, 43}); }},
+        {"hudba_hra_4", [] { return Music({165, 59, true, {0, 3, 5, 4}, Wave::Saw, true, 71}); }},
+        {"hudba_hra_5", [] { return Music({118, 64, false, {0, 4, 5, 3}, Wave::Triangle, true, 97}); }},
     };
     return sounds;
 }

@@ -29,10 +29,15 @@ bool CheckShape(const std::string& name, std::size_t count, int channels, int fr
 }
 
 bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // One read of the whole file: the music tracks are large enough to feel a byte-wise copy.
+    std::streamsize size = in.tellg();
+    if (size < 0) return false;
+    out.resize(std::size_t(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    return !in.bad() && in.gcount() == size;
 }
 
 std::unordered_map<std::string, AudioClipPtr>& Cache() {

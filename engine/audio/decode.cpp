@@ -1,6 +1,7 @@
 #include "engine/audio/decode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -89,6 +90,11 @@ bool CheckFormat(const WavFormat& f, std::string& error) {
 std::vector<std::int16_t> ToInt16(const WavFormat& f, std::span<const std::uint8_t> data) {
     std::size_t count = data.size() / (f.bits / 8);
     std::vector<std::int16_t> out(count);
+    // WAV samples are little-endian, like the machines we run on: 16-bit data is copied as it is.
+    if (f.bits == 16 && std::endian::native == std::endian::little) {
+        std::memcpy(out.data(), data.data(), count * 2);
+        return out;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         if (f.bits == 8) {
             out[i] = std::int16_t((int(data[i]) - 128) * 256);

@@ -1,5 +1,10 @@
 #include "engine/core/object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 namespace eng {
 namespace {
 std::uint32_t nextId = 1;
@@ -9,6 +14,15 @@ thread_local CloneContext* currentClone = nullptr;
 Object::Object() : life_(std::make_shared<Life>()), id_(nextId++) {}
 Object::Object(const Object&) : Object() {}
 Object::~Object() { life_->alive = false; }
+
+std::string TypeNameOf(const Object& o) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(o).name();
+    std::free(demangled);
+    std::size_t last = name.rfind("::");
+    return last == std::string::npos ? name : name.substr(last + 2);
+}
 
 CloneContext::CloneContext() : previous_(currentClone) { currentClone = this; }
 CloneContext::~CloneContext() { currentClone = previous_; }

@@ -6,6 +6,7 @@
 // targets, so a template's internal references land inside the copy.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +36,9 @@ private:
     std::shared_ptr<Life> life_;
     std::uint32_t id_;
 };
+
+// The class name of an object without its namespace ("ParticleSystem"), for log lines.
+std::string TypeNameOf(const Object& o);
 
 class RefBase;
 

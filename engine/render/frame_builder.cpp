@@ -79,6 +79,7 @@ void FrameBuilder::SetUpPass(const Camera& camera, CameraPass& pass) const {
     pass.viewport = camera.pixelRect();
     pass.clear = camera.clearFlags();
     pass.background = camera.backgroundColor();
+    pass.post = PostPassOf(camera);
 }
 
 void FrameBuilder::ChooseLights(const std::vector<Light*>& lights, CameraPass& pass) {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/post_processing.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/render_settings.h"
 
@@ -67,6 +68,7 @@ struct CameraPass {
     std::array<DirectionalLightData, kMaxDirectionalLights> directional{};
     std::array<PointLightData, kMaxPointLights> points{};
     FogAndAmbient fog;
+    PostPass post;
     // Into FramePlan::groups: opaque groups in draw order, then blended meshes back to front.
     int opaqueBegin = 0, opaqueEnd = 0;
     int blendedBegin = 0, blendedEnd = 0;

@@ -4,6 +4,8 @@
 #include "engine/render/render_server.h"
 #include "engine/util/log.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -63,12 +65,30 @@ void QualitySettings::SetVSyncCount(int count) { state.vSync = Clamp(count, 0, 4
 int QualitySettings::pixelLightCount() { return state.pixelLights; }
 void QualitySettings::SetPixelLightCount(int count) { state.pixelLights = Clamp(count, 0, 8); }
 
+int RenderPipelineAsset::msaaSampleCount() const { return std::max(QualitySettings::antiAliasing(), 1); }
+
+RenderPipelineAsset* GraphicsSettings::renderPipeline() {
+    static RenderPipelineAsset pipeline;
+    return &pipeline;
+}
+
 std::string Graphics::deviceName() {
     RenderServer* server = World::Exists() ? World::Current().Find<RenderServer>() : nullptr;
     return server ? server->backend().deviceName() : "Headless";
 }
 
+namespace {
+std::optional<std::string>& VersionOverride() {
+    static std::optional<std::string> version;
+    return version;
+}
+
+}  // namespace
+
+void Graphics::OverrideDeviceVersion(std::optional<std::string> version) { VersionOverride() = std::move(version); }
+
 std::string Graphics::deviceVersion() {
+    if (VersionOverride()) return *VersionOverride();
     RenderServer* server = World::Exists() ? World::Current().Find<RenderServer>() : nullptr;
     return server ? server->backend().deviceVersion() : "Headless";
 }

@@ -2,6 +2,7 @@
 // Quality levels and the settings they set, for the whole process. The GL backend applies
 // anti-aliasing (an MSAA framebuffer), render scale (the scene is drawn at the scaled size and
 // stretched to the window), the swap interval and the number of point lights at the next frame.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,29 @@ public:
     static void SetPixelLightCount(int count);
 };
 
+// The renderer's one pipeline record: its render scale and multisample count are the ones the
+// renderer draws with (the same values as QualitySettings' render scale and anti-aliasing).
+class RenderPipelineAsset {
+public:
+    float renderScale() const { return QualitySettings::renderScale(); }
+    void SetRenderScale(float scale) { QualitySettings::SetRenderScale(scale); }
+    // 1 (off), 2, 4 or 8.
+    int msaaSampleCount() const;
+    void SetMsaaSampleCount(int samples) { QualitySettings::SetAntiAliasing(samples); }
+};
+
+class GraphicsSettings {
+public:
+    static RenderPipelineAsset* renderPipeline();
+};
+
 // The device that draws: GL_RENDERER and GL_VERSION in a window, "Headless" without one.
 class Graphics {
 public:
     static std::string deviceName();
     static std::string deviceVersion();
+    // Replaces the reported version text (tests); nullopt goes back to the device's.
+    static void OverrideDeviceVersion(std::optional<std::string> version);
 };
 
 }  // namespace eng

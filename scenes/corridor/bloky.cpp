@@ -1,5 +1,6 @@
 // The blocks segments fill their slots with: the plain cube in a random shade, the block that
 // shots break into pieces, the breakable one with lives and the speed gate.
+#include "_Skripty/Kvalita/KvalitaObjekt.h"
 #include "_Skripty/_Engine/Blok/BlokNastaveniBarvy.h"
 #include "_Skripty/_Engine/Blok/BlokZnicitelny.h"
 #include "_Skripty/_Engine/Blok/BlokZrychleni.h"
@@ -59,6 +60,11 @@ eng::GameObject* ZnicitelnaKostka(eng::Transform& koren, const Bloky& b, const M
     eng::GameObject* kostka = eng::GameObject::Create("Znicitelna Kostka", &koren);
     auto* znicitelny = kostka->AddComponent<hra::BlokZnicitelny>();
     znicitelny->mesh = Teleso(*kostka, b, m.znicitelny);
+    // Below step 2 the cheaper unlit material.
+    auto* kvalita = kostka->AddComponent<hra::KvalitaMaterial>();
+    kvalita->meshRenderer = znicitelny->mesh.get();
+    kvalita->stupenGrafiky = 2;
+    kvalita->novyMaterial = m.znicitelnyLevny;
     znicitelny->novyObjekt = RozbitaKostka(koren, b);
     znicitelny->bonusBodyPozice = &kostka->transform();
     auto* rb = kostka->AddComponent<eng::Rigidbody>();
@@ -115,6 +121,7 @@ Materialy VyrobMaterialy() {
     m.seda = NovyMaterial(ShaderKind::Lit, {0.62f, 0.64f, 0.68f, 1});
     m.tmava = NovyMaterial(ShaderKind::Lit, {0.2f, 0.22f, 0.27f, 1});
     m.znicitelny = NovyMaterial(ShaderKind::Lit, {0.95f, 0.25f, 0.2f, 1}, {0.35f, 0.05f, 0.03f, 1});
+    m.znicitelnyLevny = NovyMaterial(ShaderKind::Unlit, {0.85f, 0.22f, 0.18f, 1});
     m.rozbitelny = NovyMaterial(ShaderKind::Lit, {1, 0.6f, 0.1f, 1}, {0.2f, 0.1f, 0, 1});
     m.brana = NovyMaterial(ShaderKind::Unlit, {0.2f, 1, 0.9f, 1});
     return m;

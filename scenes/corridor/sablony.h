@@ -27,6 +27,7 @@ struct Materialy {
     eng::MaterialPtr seda;
     eng::MaterialPtr tmava;
     eng::MaterialPtr znicitelny;
+    eng::MaterialPtr znicitelnyLevny;  // unlit, for the low graphics steps
     eng::MaterialPtr rozbitelny;
     eng::MaterialPtr brana;
 };

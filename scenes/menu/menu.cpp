@@ -3,9 +3,12 @@
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/panels.h"
+#include "scenes/menu/quality.h"
+#include "scenes/menu/settings_audio_quality.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
 #include "engine/core/world.h"
 
@@ -31,8 +34,10 @@ void BuildMenu() {
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
-    BuildFlight(panels);
+    hra::Engine* engine = BuildFlight(panels);
     BuildCorridor();
+    BuildQuality(engine);
+    BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The scene trigger that starts a named music collection with a volume factor. Least form:
-// it settles which collection and factor it asks for; the player comes with the music manager.
+// The scene trigger of the music: starts a named collection (or a random one) with a volume
+// factor, or stops the music at once or with a fade-out in scaled time.
 #include <string>
 
 #include "engine/core/world.h"
@@ -9,8 +9,15 @@ namespace hra {
 
 class HudbaSpoustec : public eng::Component {
 public:
+    bool zastavHudbu = false;
+    // Volume per scaled second; 0 or less stops at once.
+    float zastavovaniRychlost = 0;
+    // Empty: a random collection.
     std::string kolekce;
+    bool nactiPosledniKolekci = false;
+    bool autoStart = true;
     bool predchoziHlasitostNasobicOverride = false;
+    bool opetovneSpusteni = false;
     float hlasitostNasobic = 1;
 
     // The factor last given explicitly to any trigger; -1 = none.
@@ -20,12 +27,13 @@ public:
     void Proved(const std::string& kolekceOverride) { Proved(kolekceOverride, -1); }
     void Proved(const std::string& kolekceOverride, float hlasitostNasobicOverride);
 
-    const std::string& SpustenaKolekce() const { return spustenaKolekce_; }
-    float SpustenyNasobic() const { return spustenyNasobic_; }
+    void Start() override;
 
 private:
-    std::string spustenaKolekce_;
-    float spustenyNasobic_ = 0;
+    float Nasobic(float hlasitostNasobicOverride) const;
+    eng::Routine Zastavuj();
+
+    eng::RoutineHandle zastavovani_;
 };
 
 }  // namespace hra

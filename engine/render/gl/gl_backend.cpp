@@ -79,6 +79,7 @@ bool GlBackend::Init(bool keepLastFrame) {
     glGenBuffers(1, &quadVertices_);
     glGenBuffers(1, &quadIndices_);
     glGenVertexArrays(1, &quadVao_);
+    glGenVertexArrays(1, &postVao_);
     glBindVertexArray(quadVao_);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
@@ -104,6 +105,7 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &quadVertices_);
     glDeleteBuffers(1, &quadIndices_);
     glDeleteVertexArrays(1, &quadVao_);
+    glDeleteVertexArrays(1, &postVao_);
 }
 
 void GlBackend::Upload(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
@@ -195,8 +197,28 @@ void GlBackend::DrawPass(const FramePlan& frame, const CameraPass& pass, const Q
     DrawGroups(frame, pass, pass.blendedBegin, pass.blendedEnd, true);
     glDisable(GL_CULL_FACE);
     DrawQuads(quads, pass.view.viewProjection, pass.view.position, &pass.fog, pass.viewport);
+    if (pass.post.on) {
+        glScissor(vp.x, vp.y, vp.width, vp.height);
+        glEnable(GL_SCISSOR_TEST);
+        DrawPost(pass.post);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+}
+
+// Multiplied into what the camera drew, over its whole viewport.
+void GlBackend::DrawPost(const PostPass& post) {
+    const PostProgram& p = programs_->post();
+    glUseProgram(p.id);
+    currentProgram_ = nullptr;
+    glUniform3f(p.colorFilter, post.colorFilter.r, post.colorFilter.g, post.colorFilter.b);
+    glUniform1f(p.vignette, post.vignette);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glBindVertexArray(postVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
 }
 
 void GlBackend::SetLights(const MeshProgram& p, const CameraPass& pass) {

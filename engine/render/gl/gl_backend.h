@@ -50,6 +50,7 @@ private:
     void DrawQuads(const QuadBatch& batch, const Matrix4& viewProjection, Vector3 camera, const FogAndAmbient* fog,
                    const Rect& viewport);
     void DrawQuadRun(const QuadRun& run, const QuadProgram& p, const FogAndAmbient* fog, const Rect& viewport);
+    void DrawPost(const PostPass& post);
     void EnsureQuadIndices(int quads);
     void FinishFrame();
     void CheckErrors();
@@ -60,7 +61,7 @@ private:
     std::unique_ptr<GlResources> resources_;
     GlTargets targets_;
     std::string deviceName_, deviceVersion_;
-    GLuint instanceBuffer_ = 0, instanceTexture_ = 0, quadVertices_ = 0, quadIndices_ = 0, quadVao_ = 0;
+    GLuint instanceBuffer_ = 0, instanceTexture_ = 0, quadVertices_ = 0, quadIndices_ = 0, quadVao_ = 0, postVao_ = 0;
     std::size_t instanceLimit_ = 0;
     bool instanceLimitLogged_ = false;
     std::size_t instanceCapacity_ = 0, quadVertexCapacity_ = 0;

@@ -181,6 +181,26 @@ void main() {
 }
 )";
 
+// One triangle over the viewport, from the vertex index alone.
+constexpr const char* kPostVertex = R"(#version 330 core
+out vec2 vPosition;
+void main() {
+    vPosition = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    gl_Position = vec4(vPosition, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPostFragment = R"(#version 330 core
+in vec2 vPosition;
+uniform vec3 uColorFilter;
+uniform float uVignette;
+out vec4 fragColor;
+void main() {
+    float edge = clamp(dot(vPosition, vPosition) * 0.5, 0.0, 1.0);
+    fragColor = vec4(uColorFilter * (1.0 - uVignette * edge * edge), 1.0);
+}
+)";
+
 GLuint Compile(GLenum type, const std::string& source, std::string& error) {
     GLuint s = glCreateShader(type);
     const char* text = source.c_str();
@@ -198,10 +218,9 @@ GLuint Compile(GLenum type, const std::string& source, std::string& error) {
     return 0;
 }
 
-GLuint Link(const std::string& defines, const char* vertexBody, std::string& error) {
-    std::string head = "#version 330 core\n" + defines;
-    GLuint vs = Compile(GL_VERTEX_SHADER, head + kFogFunction + vertexBody, error);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, head + kFragment, error) : 0;
+GLuint LinkSources(const std::string& vertex, const std::string& fragment, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         return 0;
@@ -220,6 +239,11 @@ GLuint Link(const std::string& defines, const char* vertexBody, std::string& err
     error = std::string("link: ") + log;
     glDeleteProgram(p);
     return 0;
+}
+
+GLuint Link(const std::string& defines, const char* vertexBody, std::string& error) {
+    std::string head = "#version 330 core\n" + defines;
+    return LinkSources(head + kFogFunction + vertexBody, head + kFragment, error);
 }
 
 FogUniforms FogLocations(GLuint p) {
@@ -279,6 +303,9 @@ bool GlPrograms::Build(std::string& error) {
     if (!q) return false;
     quad_ = {q, glGetUniformLocation(q, "uViewProjection"), glGetUniformLocation(q, "uCameraPosition"),
              glGetUniformLocation(q, "uTexture"), FogLocations(q)};
+    GLuint post = LinkSources(kPostVertex, kPostFragment, error);
+    if (!post) return false;
+    post_ = {post, glGetUniformLocation(post, "uColorFilter"), glGetUniformLocation(post, "uVignette")};
     return true;
 }
 
@@ -286,6 +313,7 @@ GlPrograms::~GlPrograms() {
     for (MeshProgram& m : mesh_)
         if (m.id) glDeleteProgram(m.id);
     if (quad_.id) glDeleteProgram(quad_.id);
+    if (post_.id) glDeleteProgram(post_.id);
 }
 
 }  // namespace eng

@@ -56,6 +56,12 @@ struct QuadProgram {
     FogUniforms fog;
 };
 
+// The full-screen post-processing pass: a colour filter and a vignette, multiplied into the picture.
+struct PostProgram {
+    GLuint id = 0;
+    GLint colorFilter = -1, vignette = -1;
+};
+
 class GlPrograms {
 public:
     // Builds the quad program and the plainest mesh program; false with the compiler's log in `error`.
@@ -65,6 +71,7 @@ public:
     // Built on first use; null (the reason logged once) when the driver refuses it.
     const MeshProgram* mesh(const MeshVariant& v);
     const QuadProgram& quad() const { return quad_; }
+    const PostProgram& post() const { return post_; }
 
 private:
     static int Index(const MeshVariant& v);
@@ -72,6 +79,7 @@ private:
 
     std::vector<MeshProgram> mesh_;
     QuadProgram quad_;
+    PostProgram post_;
 };
 
 }  // namespace eng

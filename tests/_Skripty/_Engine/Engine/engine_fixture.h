@@ -4,6 +4,7 @@
 // parent, the steering, the camera rig, the garage trigger and the managers it asks.
 #include <gtest/gtest.h>
 
+#include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/Frameworks/Hudba/HudbaSpoustec.h"
 #include "_Skripty/GUI/Komponenty/GUISliderNastaveni_V3.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
@@ -94,7 +95,20 @@ inline Engine* Telo() {
     return engine;
 }
 
+// The persistent player with a collection for every mode's music.
+inline void Hudba() {
+    if (hra::HudbaManager::instance) return;
+    eng::GameObject* go = eng::GameObject::Create("HudbaManager");
+    auto* zdroj = go->AddComponent<eng::AudioSource>();
+    zdroj->SetPlayOnAwake(false);
+    auto* hudba = go->AddComponent<hra::HudbaManager>();
+    hudba->audioSource = zdroj;
+    for (const char* k : {"Menu", "Explorer", "Madness", "Attacker", "Horizon", "Defender", "KOTH"})
+        hudba->kolekceSkladeb.push_back({k, {eng::Clips::Load("hudba_hra_1")}});
+}
+
 inline void Managery(Engine* engine, hra::PanelManager* pm) {
+    Hudba();
     eng::GameObject* m = eng::GameObject::Create("Managery");
     m->AddComponent<hra::EngineMise>();
     m->AddComponent<hra::EngineArkady>();

@@ -145,8 +145,9 @@ TEST_F(EngineStart, EachModeStartsItsMusicAndLight) {
         int svetlo = -1;
         Engine::prostredi.menSvetlo = [&svetlo](bool men) { svetlo = men; };
         E().Play();
-        EXPECT_EQ(E().komponenty.hudbaSpoustec->SpustenaKolekce(), c.kolekce);
-        EXPECT_FLOAT_EQ(E().komponenty.hudbaSpoustec->SpustenyNasobic(), c.nasobic);
+        ASSERT_TRUE(hra::HudbaManager::instance);
+        EXPECT_EQ(hra::HudbaManager::instance->PosledniKolekce(), c.kolekce);
+        EXPECT_FLOAT_EQ(hra::HudbaManager::instance->HlasitostNasobic(), c.nasobic);
         EXPECT_EQ(svetlo, int(c.menSvetlo));
         EXPECT_EQ(Panel(), "Ingame");
     }
