@@ -1,4 +1,5 @@
 #include "app/state_dump.h"
+#include "app/state_dump_reklamy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -222,6 +223,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSluzby(state);
     DumpMise(state);
     DumpAudioQuality(state);
+    DumpReklamyASluzby(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

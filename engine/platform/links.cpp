@@ -21,12 +21,16 @@ struct OpenedLinks : Service {
     static OpenedLinks& Get() { return World::Current().Get<OpenedLinks>(); }
 };
 
-bool PlainAddress(const std::string& url) {
+}  // namespace
+
+bool Links::IsPlainWebAddress(const std::string& url) {
     if (url.size() > Links::kMaxUrlBytes || !IsWebAddress(url)) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
 }
+
+namespace {
 
 // The address goes to the opener as its one argument; no shell ever sees it.
 void HandToDesktop(const std::string& url) {
@@ -44,7 +48,7 @@ void HandToDesktop(const std::string& url) {
 }  // namespace
 
 bool Links::OpenURL(const std::string& url) {
-    if (!PlainAddress(url)) {
+    if (!IsPlainWebAddress(url)) {
         LogWarningf("Not a web address, not opened: \"{}\"", Excerpt(url));
         return false;
     }

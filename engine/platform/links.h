@@ -11,6 +11,7 @@ public:
     // True when the address was taken: http or https, no blanks or control characters, at most
     // kMaxUrlBytes. Anything else is refused with a warning and opens nothing.
     static bool OpenURL(const std::string& url);
+    static bool IsPlainWebAddress(const std::string& url);
     static const std::vector<std::string>& openedUrls();
     static void UseDesktopOpener(bool on);
 
