@@ -49,6 +49,7 @@ void SelfPromoManager::Awake() {
     }
     if (kvortaGamesTlacitko) kvortaGamesTlacitko->SetActive(false);
     if (kampanManualneTlacitko) kampanManualneTlacitko->gameObject().SetActive(false);
+    KampanNastav();
 }
 
 bool SelfPromoManager::SitDostupna() {

@@ -112,8 +112,8 @@ public:
     // A new process, for tests.
     static void NovyProces() { proces_ = {}; }
 
+    // Sets the campaign up before the panel manager shows its first panel.
     void Awake() override;
-    void Start() override { KampanNastav(); }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
