@@ -80,11 +80,13 @@ protected:
         hra::GUILokalizaceManager::soucasnyJazyk = eng::SystemLanguage::English;
     }
 
-    void Menu(const Server& server) {
+    // `poNacteni` runs after the scene woke, before its first frame.
+    void Menu(const Server& server, const std::function<void()>& poNacteni = {}) {
         SelfPromoManager::adresaServeru = server.Url("");
         eng::GameObject::Create("OzmoAnalyticsManager")->AddComponent<hra::OzmoAnalyticsManager>();
         tw.Register("Menu", scenes::BuildMenu);
         tw.Load("Menu");
+        if (poNacteni) poNacteni();
         tw.Step(3);
     }
     static void Klikni(const std::string& cesta) { scenes::MenuButton(cesta)->Press(); }
@@ -217,6 +219,99 @@ TEST_F(SelfPromo, WithoutNetworkNothingIsRequested) {
     tw.StepSeconds(0.5);
     EXPECT_EQ(s.seznamy.load(), 0);
     EXPECT_TRUE(eng::GameObject::Find("Loading")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+std::string KampanRadek(const Server& s, const std::string& id, const std::string& banner, const std::string& nadpis) {
+    return id + ";" + s.Url(banner) + ";https://example.org/dl/" + id + ";https://example.org/ios/" + id + ";" + nadpis + "\n";
+}
+
+class Kampan : public SelfPromo {
+protected:
+    void ZpetDoMenu() {
+        hra::PanelManager::instance->ZobrazPanel(scenes::panel::kMise);
+        tw.Step();
+        hra::PanelManager::instance->ZobrazPanel(scenes::panel::kMenu);
+    }
+    bool CekejNaKampan() {
+        return test::StepUntil(tw, [] { return Panel() == scenes::panel::kKampan; });
+    }
+};
+
+// The first campaign is answered already; the second comes once. "Later" keeps it for the next
+// process, "No thanks" ends it for good.
+TEST_F(Kampan, TheFirstUnansweredCampaignShowsOnceAndItsAnswerDecidesWhetherItComesAgain) {
+    Server s("x");
+    s.kampanFeed = KampanRadek(s, "c1", "/i/a.png", "Sky Racer") + KampanRadek(s, "c2", "/i/b.png", "Deep Dive") +
+                   KampanRadek(s, "c3", "/i/c.png", "Litatko\r");
+    eng::Prefs::SetInt("SelfpromoKampan_c1", 1);
+    Menu(s);
+    ASSERT_TRUE(CekejNaKampan());
+    EXPECT_EQ(SelfPromoManager::ZobrazenaKampan(), "c2");
+    EXPECT_TRUE(tw.log().Contains("SelfpromoKampan: c1 | " + s.Url("/i/a.png") + " | Jiz bylo zobrazeno"));
+    Klikni(std::string(scenes::panel::kKampan) + "/Later");
+    EXPECT_EQ(Panel(), scenes::panel::kMenu);
+    ZpetDoMenu();
+    tw.StepSeconds(0.5);
+    EXPECT_NE(Panel(), scenes::panel::kKampan);
+    EXPECT_TRUE(tw.log().Contains("SPKampan: Kampan uz byla zobrazena drive"));
+
+    SelfPromoManager::NovyProces();  // the next start
+    ZpetDoMenu();
+    ASSERT_TRUE(CekejNaKampan());
+    Klikni(std::string(scenes::panel::kKampan) + "/Download");
+    EXPECT_EQ(eng::Links::openedUrls().back(), "https://example.org/dl/c2");
+    EXPECT_EQ(eng::Prefs::GetInt("SelfpromoKampan_c2"), 1);
+
+    SelfPromoManager::NovyProces();
+    ZpetDoMenu();
+    ASSERT_TRUE(CekejNaKampan()) << "\"Litatko\\r\" is another title";
+    EXPECT_EQ(SelfPromoManager::ZobrazenaKampan(), "c3");
+}
+
+TEST_F(Kampan, TheCampaignWaitsForItsShowingOverAllStartsAndForTheHostPanel) {
+    Server s("x");
+    s.kampanFeed = KampanRadek(s, "c1", "/slow.png", "Sky Racer");
+    eng::Prefs::SetInt("kampanKdyProvest", 0);
+    Menu(s, [] { SelfPromoManager::instance->kampanKdyProvest = 3; });
+    tw.StepSeconds(0.6);
+    EXPECT_TRUE(tw.log().Contains("Kampan se jeste nebude provadet"));
+    ZpetDoMenu();
+    tw.StepSeconds(0.6);
+    EXPECT_NE(Panel(), scenes::panel::kKampan) << "the second showing";
+    ZpetDoMenu();  // the third: the slow banner comes while another panel shows
+    tw.Step(2);
+    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kMise);
+    EXPECT_TRUE(test::StepUntil(tw, [this] { return tw.log().Contains("SPKampan: Neni zobrazen spravny panel"); }));
+    EXPECT_NE(Panel(), scenes::panel::kKampan);
+    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kMenu);
+    ASSERT_TRUE(CekejNaKampan()) << "shown at the next showing, without a new download";
+    EXPECT_TRUE(tw.log().Contains("SPKampan: Nactena, ale jeste nezobrazena"));
+}
+
+TEST_F(Kampan, ABannerThatFailsShowsNoCampaign) {
+    Server s("x");
+    s.kampanFeed = KampanRadek(s, "c1", "/big.png", "Sky Racer");
+    Menu(s);
+    tw.StepSeconds(1);
+    EXPECT_NE(Panel(), scenes::panel::kKampan);
+    EXPECT_TRUE(tw.log().Contains("SPKampan: the banner could not be loaded, no campaign"));
+}
+
+TEST_F(Kampan, NoCampaignInVrOrInChinese) {
+    Server s("x");
+    hra::VR_System::_vr = VR::OculusQuest;
+    Menu(s);
+    EXPECT_EQ(tw.log().Count("SelfPromo: Kampan nebude zobrazena"), 1);
+    hra::VR_System::_vr = VR::Vypnuto;
+    SelfPromoManager::instance->KampanNastav();
+    EXPECT_EQ(tw.log().Count("SelfPromo: Kampan nebude zobrazena"), 1) << "a phone in English";
+    hra::GUILokalizaceManager::soucasnyJazyk = eng::SystemLanguage::ChineseSimplified;
+    SelfPromoManager::instance->KampanNastav();
+    EXPECT_EQ(tw.log().Count("SelfPromo: Kampan nebude zobrazena"), 2);
 }
 
 }  // namespace
