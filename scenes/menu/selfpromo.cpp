@@ -2,6 +2,7 @@
 
 #include "_Skripty/Frameworks/Selfpromo/SelfPromoManager.h"
 #include "_Skripty/GUI/Komponenty/GUIOtevriWeb_V2.h"
+#include "_Skripty/VR/GUI/VR_SelectableNastaveni.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/grid_layout_group.h"
@@ -45,6 +46,7 @@ const eng::GameObject* SablonaIkonky() {
     eng::GameObject* sablony = eng::GameObject::CreateAsset("SelfpromoSablony");
     eng::Button* b = DefaultControls::CreateButton(&sablony->transform(), "", "Ikonka");
     b->GetComponentInChildren<eng::Text>()->gameObject().SetActive(false);
+    b->gameObject().AddComponent<hra::VR_SelectableNastaveni>();
     auto* ikonka = b->gameObject().AddComponent<hra::SelfPromoIkonka>();
     ikonka->tlacitko = b;
     OnClick(b, ikonka, &hra::SelfPromoIkonka::OtevriWeb);

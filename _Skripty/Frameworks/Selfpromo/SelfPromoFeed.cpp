@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/net/web_request.h"
+#include "engine/net/web_address.h"
 
 namespace hra::selfpromo {
 namespace {

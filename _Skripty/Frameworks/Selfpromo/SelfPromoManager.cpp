@@ -5,6 +5,7 @@
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/System/PlatformyManager.h"
+#include "_Skripty/VR/GUI/VR_SelectableNastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/links.h"
@@ -304,6 +305,11 @@ void SelfPromoManager::ProvedKampanPozdeji() {
 void SelfPromoManager::ProvedKampanManualne() {
     if (kampanManualneTlacitko) kampanManualneTlacitko->gameObject().SetActive(false);
     kampanManualneKliknuto_ = true;
+}
+
+void SelfPromoIkonka::Awake() {
+    if (auto* vyber = GetComponent<VR_SelectableNastaveni>()) vyber->bezTlacitek.vynut = true;
+    else eng::LogError("<color=red>SPIkonka: Nemam VR_Selectable!</color>");
 }
 
 void SelfPromoIkonka::Start() {

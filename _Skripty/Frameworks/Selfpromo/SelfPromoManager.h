@@ -50,6 +50,8 @@ public:
     void NastavNadpis(std::string nadpis) { nadpis_ = std::move(nadpis); }
     const std::string& Nadpis() const { return nadpis_; }
 
+    // Every icon can be chosen by a gaze dwell, in every VR mode.
+    void Awake() override;
     void Start() override;
 
 private:

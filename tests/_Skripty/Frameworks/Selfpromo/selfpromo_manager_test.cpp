@@ -9,6 +9,7 @@
 #include "_Skripty/Frameworks/Selfpromo/SelfPromoManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/VR/GUI/VR_SelectableNastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/links.h"
@@ -173,7 +174,9 @@ TEST_F(SelfPromo, InVrOnlyVrGamesAreListedWithTheirBadge) {
     ASSERT_TRUE(CekejNaHry(1));
     tw.StepSeconds(0.3);
     EXPECT_EQ(SelfPromoManager::VypsaneHry(), std::vector<std::string>{"Headset"});
-    EXPECT_TRUE(eng::GameObject::Find("Headset")->GetComponent<hra::SelfPromoIkonka>()->ikonkaVR->activeSelf());
+    eng::GameObject* ikonka = eng::GameObject::Find("Headset");
+    EXPECT_TRUE(ikonka->GetComponent<hra::SelfPromoIkonka>()->ikonkaVR->activeSelf());
+    EXPECT_TRUE(ikonka->GetComponent<hra::VR_SelectableNastaveni>()->bezTlacitek.vynut) << "gaze selects it";
 }
 
 // A picture that fails keeps the placeholder and takes its turn, so later icons come too.
