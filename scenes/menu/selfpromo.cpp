@@ -109,6 +109,7 @@ void BuildSelfpromo(Stavitel& s) {
     auto* promo = eng::GameObject::Create("SelfPromoManager")->AddComponent<hra::SelfPromoManager>();
     promo->panelManager = s.pm;
     promo->scaler = s.canvas->GetComponent<eng::CanvasScaler>();
+    promo->kampanNasobic = 0.75f;  // the answers stay clear below the banner
     promo->panelZobrazeniKampaneOverride = s.pm->NajdiPanelPodleJmena(panel::kMenu);
     PanelSeznamu(s, *promo);
     PanelKampane(s, *promo);
