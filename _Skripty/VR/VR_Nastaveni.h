@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "_Skripty/VR/Ovladani/VR_Ovladani.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace hra {
-
-class VR_Ovladani;
 
 class VR_Nastaveni : public eng::Component {
 public:

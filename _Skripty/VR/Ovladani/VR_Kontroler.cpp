@@ -47,6 +47,16 @@ eng::Vector2 Utlum(eng::Vector2 v, const VR_Ovladani::LerpRychlost& x, const VR_
     return Clamp1({eng::Lerp(v.x, 0.f, Krok(x.zpet)), eng::Lerp(v.y, 0.f, Krok(y.zpet))});
 }
 
+// The hand anchors of the headsets with hand controllers (the Go-like record when the
+// six-degree one has none).
+eng::xr::HandController* Ruka(const VR_Kamera& rig, bool leva) {
+    const eng::Transform* t = leva ? (rig.oculusRift.leftHandAnchor ? rig.oculusRift.leftHandAnchor.get()
+                                                                    : rig.oculusGO.leftHandAnchor.get())
+                                   : (rig.oculusRift.rightHandAnchor ? rig.oculusRift.rightHandAnchor.get()
+                                                                     : rig.oculusGO.rightHandAnchor.get());
+    return t ? t->gameObject().GetComponent<eng::xr::HandController>() : nullptr;
+}
+
 float Prubeh(const eng::AnimationCurve& c, float v) { return c.length() == 0 ? v : c.Evaluate(v); }
 
 }  // namespace
@@ -88,10 +98,8 @@ void VR_Kontroler::Start() {
 eng::Routine VR_Kontroler::PriradRuce() {
     while (!VR_Kamera::instance) co_await eng::NextFrame();
     if (!XROvladac.levy || !XROvladac.pravy) co_return;
-    eng::Transform* levaRuka = VR_Kamera::instance->LevaRuka();
-    eng::Transform* pravaRuka = VR_Kamera::instance->PravaRuka();
-    if (levaRuka) XROvladac.levy->SetXRControllerKomponenta(levaRuka->gameObject().GetComponent<eng::xr::HandController>());
-    if (pravaRuka) XROvladac.pravy->SetXRControllerKomponenta(pravaRuka->gameObject().GetComponent<eng::xr::HandController>());
+    XROvladac.levy->SetXRControllerKomponenta(Ruka(*VR_Kamera::instance, true));
+    XROvladac.pravy->SetXRControllerKomponenta(Ruka(*VR_Kamera::instance, false));
 }
 
 void VR_Kontroler::Update() {

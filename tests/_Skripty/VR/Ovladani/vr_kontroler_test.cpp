@@ -177,8 +177,8 @@ TEST_F(VRKontroler, HapticsGoToThePointingHandOnceTheRigIsThere) {
     tw.Step();
     kontroler->XROvladac.ProvedVibraciAktivniOvladac(0.2f, 0.6f);
     hra::VR_Kamera& rig = Rig();
-    auto& leva = *rig.LevaRuka()->GetComponent<eng::xr::HandController>();
-    auto& prava = *rig.PravaRuka()->GetComponent<eng::xr::HandController>();
+    auto& leva = *rig.oculusRift.leftHandAnchor->GetComponent<eng::xr::HandController>();
+    auto& prava = *rig.oculusRift.rightHandAnchor->GetComponent<eng::xr::HandController>();
     kontroler->XROvladac.ProvedVibraciAktivniOvladac(0.2f, 0.6f);
     EXPECT_EQ(prava.haptics.count, 0) << "the readers get their anchors a frame later";
     tw.Step(2);

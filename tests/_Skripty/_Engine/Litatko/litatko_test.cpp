@@ -30,7 +30,7 @@ protected:
         scenes::BuildVRKontroler();
         eng::xr::XR::Connect("Right", eng::xr::kHandController | eng::xr::Right);
         tw.Step(2);
-        return *hra::VR_Kamera::instance->PravaRuka()->GetComponent<eng::xr::HandController>();
+        return *hra::VR_Kamera::instance->oculusRift.rightHandAnchor->GetComponent<eng::xr::HandController>();
     }
 
     // Flies in `mode` (the events run while their flag is on) and returns the machine.
