@@ -4,13 +4,9 @@
 // It publishes a raw and a smoothed value; the steering aggregator adds them.
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/handlers.h"
-
-namespace eng {
-class Graphic;
-class PointerEventData;
-class RectTransform;
-}  // namespace eng
+#include "engine/ui/rect_transform.h"
 
 namespace hra {
 
