@@ -3,6 +3,7 @@
 #include "_Skripty/Joysticky/KonfigurujJoysticky.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/System/PlatformyManager.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/input/gamepad.h"
@@ -172,8 +173,13 @@ void KonfigurujJoystickyNastaveni::PouzivamGamepadVRPostproces() {
     if (KonfigurujJoysticky::instance) KonfigurujJoysticky::instance->Metody();
 }
 
-// Hand-controller input of this frame, which hands the menus back to the pointer. Until the
-// headset's controller facade reports presses and movement, a finger on the screen does.
-bool KonfigurujJoystickyNastaveni::VstupOvladacuVR() { return instance && instance->TestDotyku(); }
+// Hand-controller input or movement of this frame hands the menus back to the pointer; without
+// the headset's input facade a finger on the screen does. The vendor runtime's own button test
+// is left out: the simulated runtime reports only the gamepad, whose press set the flag.
+bool KonfigurujJoystickyNastaveni::VstupOvladacuVR() {
+    if (VR_Kontroler* k = VR_Kontroler::instance)
+        return VR_Kontroler::TouchButton() || k->XROvladac.ZmacknulJsemNeco() || k->XROvladac.PohnulJsemOvladacem();
+    return instance && instance->TestDotyku();
+}
 
 }  // namespace hra

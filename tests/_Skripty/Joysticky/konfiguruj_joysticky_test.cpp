@@ -17,6 +17,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/event_system.h"
+#include "engine/xr/xr.h"
+#include "scenes/vr.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -343,6 +345,26 @@ TEST_F(SchemeHighlight, StandaloneHeadsetGamepadSelectsClassicallyAndHandInputGi
     holder->PouzivamGamepad(true);
     EXPECT_TRUE(tw.log().Contains("KJoyNas: Pouzivam gamepad (ukazanim)"));
     EXPECT_TRUE(kamera->Kurzor()) << "pointing with the pad keeps the reticle";
+}
+
+TEST_F(SchemeHighlight, WithTheHeadsetInputFacadeOnlyHandControllerInputEndsThePadsUse) {
+    eng::GameObject::Create("VR_System")->AddComponent<hra::VR_System>();
+    auto* kamera = eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
+    kamera->reticle.canvas = &eng::GameObject::Create("Reticle")->transform();
+    scenes::BuildVRKontroler();
+    const int ruka = eng::xr::XR::Connect("Right", eng::xr::kHandController | eng::xr::Right).id;
+    Partner();
+    Start(VR::OculusQuest);
+    PadPress();
+    ASSERT_TRUE(holder->PouzivamGamepad());
+    Tap();
+    EXPECT_TRUE(holder->PouzivamGamepad()) << "a finger is no hand controller";
+    eng::xr::XR::SetFeature(ruka, eng::xr::BoolFeature::PrimaryButton, true);
+    tw.Step(2);
+    EXPECT_FALSE(holder->PouzivamGamepad());
+    EXPECT_TRUE(kamera->Kurzor());
+    eng::xr::XR::SetFeature(ruka, eng::xr::BoolFeature::PrimaryButton, false);
+    tw.Step();
 }
 
 }  // namespace
