@@ -7,13 +7,13 @@
 namespace hra::selfpromo {
 namespace {
 
-std::vector<std::string_view> Pole(std::string_view radek) {
-    std::vector<std::string_view> pole;
+std::vector<std::string_view> Rozdel(std::string_view text, char oddelovac) {
+    std::vector<std::string_view> casti;
     for (std::size_t od = 0;;) {
-        const std::size_t strednik = radek.find(';', od);
-        pole.push_back(radek.substr(od, strednik == std::string_view::npos ? std::string_view::npos : strednik - od));
-        if (strednik == std::string_view::npos) return pole;
-        od = strednik + 1;
+        const std::size_t konec = text.find(oddelovac, od);
+        casti.push_back(text.substr(od, konec == std::string_view::npos ? std::string_view::npos : konec - od));
+        if (konec == std::string_view::npos) return casti;
+        od = konec + 1;
     }
 }
 
@@ -21,25 +21,17 @@ char Mala(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 }  // namespace
 
-std::vector<std::string_view> Radky(std::string_view text) {
-    std::vector<std::string_view> radky;
-    for (std::size_t od = 0;;) {
-        const std::size_t konec = text.find('\n', od);
-        radky.push_back(text.substr(od, konec == std::string_view::npos ? std::string_view::npos : konec - od));
-        if (konec == std::string_view::npos) return radky;
-        od = konec + 1;
-    }
-}
+std::vector<std::string_view> Radky(std::string_view text) { return Rozdel(text, '\n'); }
 
 std::optional<HraZFeedu> CtiHru(std::string_view radek) {
-    const auto pole = Pole(radek);
+    const auto pole = Rozdel(radek, ';');
     if (pole.size() < 7) return std::nullopt;
     return HraZFeedu{std::string(pole[0]), std::string(pole[1]), std::string(pole[2]), std::string(pole[3]),
                      std::string(pole[6])};
 }
 
 std::optional<KampanZFeedu> CtiKampan(std::string_view radek) {
-    const auto pole = Pole(radek);
+    const auto pole = Rozdel(radek, ';');
     if (pole.size() < 5) return std::nullopt;
     return KampanZFeedu{std::string(pole[0]), std::string(pole[1]), std::string(pole[2]), std::string(pole[3]),
                         std::string(pole[4])};

@@ -203,7 +203,7 @@ TEST_F(SelfPromo, ASecondPressDuringTheDownloadStartsNoSecondOneAndAFailureCanBe
     tw.Step();
     Klikni(std::string(scenes::panel::kSelfpromo) + "/Back");
     NasiHry();
-    tw.StepSeconds(0.5);
+    ASSERT_TRUE(test::StepUntil(tw, [this] { return tw.log().Contains("SelfPromo: the list feed failed"); }));
     EXPECT_EQ(s.seznamy.load(), 1);
     EXPECT_TRUE(SelfPromoManager::VypsaneHry().empty());
     s.feed = Radek(s, "/i/a.png", "Later", "https://example.org/a");
@@ -299,9 +299,8 @@ TEST_F(Kampan, ABannerThatFailsShowsNoCampaign) {
     Server s("x");
     s.kampanFeed = KampanRadek(s, "c1", "/big.png", "Sky Racer");
     Menu(s);
-    tw.StepSeconds(1);
+    EXPECT_TRUE(test::StepUntil(tw, [this] { return tw.log().Contains("SPKampan: the banner could not be loaded, no campaign"); }));
     EXPECT_NE(Panel(), scenes::panel::kKampan);
-    EXPECT_TRUE(tw.log().Contains("SPKampan: the banner could not be loaded, no campaign"));
 }
 
 TEST_F(Kampan, NoCampaignInVrOrInChinese) {
