@@ -47,7 +47,6 @@ void VR_Kamera::Awake() {
     Zapni(kopirujTransform.levyOvladac, false);
     Zapni(kopirujTransform.pravyOvladac, false);
     Zapni(kopirujTransform.gamepad, false);
-    InstanceTransform();
     if (VR_System::MamKvortaVR() && kvortaVR.gyroOffset) kvortaVR.gyroOffset->SetLocalRotation(eng::Euler(90, 0, 0));
 }
 
@@ -89,14 +88,12 @@ void VR_Kamera::Update() {
     casOdLoadu_ += eng::Time::unscaledDeltaTime();
 }
 
-eng::Transform* VR_Kamera::KameraTransform() {
-    if (!kameraTransform_ && kamera) kameraTransform_ = &kamera->transform();
-    return kameraTransform_.get();
+eng::Transform* VR_Kamera::LevaRuka() const {
+    return oculusRift.leftHandAnchor ? oculusRift.leftHandAnchor.get() : oculusGO.leftHandAnchor.get();
 }
 
-eng::Transform* VR_Kamera::InstanceTransform() {
-    if (!instanceTransform_) instanceTransform_ = &transform();
-    return instanceTransform_.get();
+eng::Transform* VR_Kamera::PravaRuka() const {
+    return oculusRift.rightHandAnchor ? oculusRift.rightHandAnchor.get() : oculusGO.rightHandAnchor.get();
 }
 
 // ---- selection ----
@@ -279,7 +276,7 @@ void VR_Kamera::NastavViditelnost(eng::Transform& kotva, bool zobraz) {
 }
 
 void VR_Kamera::ViditelnostRiftOvladace() {
-    const KontrolerViditelnost& v = oculusRift.kontrolerViditelnost;
+    const KontrolerViditelnostNastaveni& v = oculusRift.kontrolerViditelnost;
     if (!v.podleKurzoru || !oculusRift.leftHandAnchor || !oculusRift.rightHandAnchor) return;
     eng::Transform& ukazuje = KontrolerStranaLeva() ? *oculusRift.leftHandAnchor : *oculusRift.rightHandAnchor;
     eng::Transform& druha = KontrolerStranaLeva() ? *oculusRift.rightHandAnchor : *oculusRift.leftHandAnchor;
