@@ -27,6 +27,7 @@ constexpr float kReticleVzdalenost = 1;     // its own distance; the first frame
 constexpr float kReticleMeritko = 0.0004f;  // 100 units: 4 cm at 1 m
 constexpr float kDelkaLaseru = 3;
 constexpr float kRychlostRukou = 25;
+constexpr float kRukyStranou = 0.2f, kRukyNize = -0.3f, kRukyVpred = 0.15f;
 // Over the reticle (which the rig sorts at 32767) by its nearness.
 constexpr int kReticleRazeniNad = 32767;
 constexpr eng::Color kBarvaLaseru{0.35f, 0.85f, 1, 0.9f};
@@ -133,6 +134,9 @@ hra::VR_Loading* KrytRigu() {
 }  // namespace
 
 void PridejVyber(hra::VR_Kamera& rig) {
+    // Where the hands rest, low beside the head.
+    rig.LevaRuka()->SetLocalPosition({-kRukyStranou, kRukyNize, kRukyVpred});
+    rig.PravaRuka()->SetLocalPosition({kRukyStranou, kRukyNize, kRukyVpred});
     Model(*rig.LevaRuka());
     Model(*rig.PravaRuka());
     eng::Transform& levy = Ukazovatko(rig, "Ukazovatko Levy", rig.LevaRuka(), rig.kopirujTransform.levyOvladac);

@@ -5,6 +5,7 @@
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/VR/GUI/VR_SelectableNastaveni.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/core/time.h"
@@ -234,8 +235,12 @@ bool VR_Kamera::StisknutiVRTlacitka(TypStisknuti typ) {
 }
 
 bool VR_Kamera::FasadaStisk(TypStisknuti typ) const {
-    if (typ == TypStisknuti::Dolu) eng::Log("VR Kamera: Nemam VR Kontroler");
-    return false;
+    const VR_Kontroler* fasada = VR_Kontroler::instance;
+    if (!fasada) {
+        if (typ == TypStisknuti::Dolu) eng::Log("VR Kamera: Nemam VR Kontroler");
+        return false;
+    }
+    return fasada->TestStisknutiHlavniTlacitko(typ) || fasada->TestStisknutiPrimaryIndex(typ);
 }
 
 // A touch at the screen's left or right tenth is no press (the viewer's own edges).
@@ -318,6 +323,15 @@ namespace {
 
 enum class Strana { Zadna, Prava, Leva };
 
+// The hand that gave any input last points.
+Strana StranaPodleVstupu(Strana S) {
+    const VR_Kontroler* fasada = VR_Kontroler::instance;
+    if (!fasada) return S;
+    if (fasada->XROvladac.levy && fasada->XROvladac.levy->ZmacknulJsemNeco()) return Strana::Leva;
+    if (fasada->XROvladac.pravy && fasada->XROvladac.pravy->ZmacknulJsemNeco()) return Strana::Prava;
+    return S;
+}
+
 eng::Transform* VytvorUhelOffset(const char* jmeno, eng::Transform* ruka) {
     return &eng::GameObject::Create(jmeno, ruka)->transform();
 }
@@ -354,7 +368,10 @@ eng::Routine VR_Kamera::OculusRiftOvladacStrana() {
             S = pouzita = Strana::Zadna;
             co_await PrehodNaGamepad("Oculus Rift");
         }
-        if (muzuMenitStranu_ || muzuMenitJednou_) muzuMenitJednou_ = false;
+        if (muzuMenitStranu_ || muzuMenitJednou_) {
+            muzuMenitJednou_ = false;
+            S = StranaPodleVstupu(S);
+        }
         if (S != pouzita && reticle.canvas) {
             PouzijStranu(S == Strana::Leva ? StranaOvladaceNastaveni::Leva : StranaOvladaceNastaveni::Prava);
             reticle.canvas->SetLocalPosition(reticlePozice);
