@@ -9,7 +9,7 @@
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/input/touch.h"
 #include "engine/input/sensors.h"
 #include "engine/render/screen.h"
 #include "engine/store/prefs.h"
@@ -241,12 +241,15 @@ bool VR_Kamera::FasadaStisk(TypStisknuti typ) const {
 
 // A touch at the screen's left or right tenth is no press (the viewer's own edges).
 bool VR_Kamera::DotykUvnitr(TypStisknuti typ) const {
-    if (!KonfigurujJoystickyNastaveni::instance || eng::Input::touchCount() == 0) return false;
-    const eng::Touch prvni = eng::Input::GetTouch(0);
-    bool faze = typ == TypStisknuti::Dolu     ? prvni.phase == eng::TouchPhase::Began
-                : typ == TypStisknuti::Nahoru ? prvni.phase == eng::TouchPhase::Ended
-                                              : true;
-    return faze && prvni.position.x > float(slepyKrajLevy_) && prvni.position.x < float(slepyKrajPravy_);
+    const KonfigurujJoystickyNastaveni* schema = KonfigurujJoystickyNastaveni::instance;
+    const eng::Touchscreen* obrazovka = eng::Touchscreen::current();
+    if (!schema || !obrazovka) return false;
+    bool faze = typ == TypStisknuti::Dolu     ? schema->TestDotykuBegan()
+                : typ == TypStisknuti::Nahoru ? schema->TestDotykuEnded()
+                                              : schema->TestDotyku();
+    if (!faze || obrazovka->activeTouches().empty()) return false;
+    const float x = obrazovka->activeTouches().front().position.x;
+    return x > float(slepyKrajLevy_) && x < float(slepyKrajPravy_);
 }
 
 // ---- reticle and hands ----
@@ -385,7 +388,8 @@ eng::Routine VR_Kamera::OculusRiftOvladacStrana() {
 
 eng::Routine VR_Kamera::PrehodNaGamepad(const char* vrTyp) {
     eng::Logf("VR Kamera [{}]: Mam Gamepad VR", vrTyp);
-    if (KonfigurujJoystickyNastaveni::PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform()) reticle.canvas->SetParent(KameraTransform());
+    if (KonfigurujJoystickyNastaveni::PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform())
+        reticle.canvas->SetParent(KameraTransform());
     Zapni(kopirujTransform.levyOvladac, false);
     Zapni(kopirujTransform.pravyOvladac, false);
     Zapni(kopirujTransform.gamepad, true);
