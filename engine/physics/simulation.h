@@ -127,6 +127,7 @@ private:
     void Detach(Collider& c);
     void AttachStatic(Collider& c, ColliderState& s, const btTransform& objectPose);
     void AttachGhost(Collider& c, ColliderState& s, Rigidbody& rb);
+    static void RoomToSwitch(BodyState& b);
     void AddBody(Rigidbody& rb);
     void Claim(Rigidbody& rb);
     Rigidbody* ResolveBody(const Collider& c) const;
