@@ -51,6 +51,8 @@ Simulation::Simulation()
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity_));
     gCompoundChildShapePairCallback = &CompoundChildFilter;
+    // Deep enough for a lopsided tree of thousands of leaves.
+    walkStack_.reserve(256);
 }
 
 Simulation::~Simulation() = default;
