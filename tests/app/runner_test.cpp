@@ -853,6 +853,28 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     EXPECT_EQ(Field(dalsi, "startHry"), "true") << dalsi;
 }
 
+// A returning player's store: the missions before `mise` completed, so it flies as unlocked.
+void DokonceneMiseDo(const test::TempDir& dir, int mise) {
+    eng::Prefs::Use(eng::OpenPrefsDatabase(dir.File("prefs.db")));
+    ASSERT_TRUE(eng::ProtectedPrefs::UseKeyFile(dir.File("protected.key")));
+    for (int i = 1; i < mise; ++i) eng::ProtectedPrefs::SetInt("mise" + std::to_string(i), 1);
+    eng::Prefs::Use(nullptr);
+    eng::ProtectedPrefs::UseProcessKey();
+}
+
+// The arcade Explorer meets an enemy on its line before any pick-up. The collecting mission
+// with the Explorer sends no enemies, so the collectibles are put on its line and, flying
+// straight on, it takes them.
+TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
+    test::TempDir dir;
+    DokonceneMiseDo(dir, 9);
+    std::string state = RunMise(dir, "1.0 click Missions\n2.0 click Mission 9\n", 1300);
+    EXPECT_EQ(Field(state, "litatko"), "Explorer") << state;
+    EXPECT_EQ(Field(state, "mode"), "0") << state;
+    EXPECT_EQ(Field(state, "levelIndex"), "8") << state;
+    EXPECT_GE(Statistika(state, "sbirani"), 1) << state;
+}
+
 // A mission ended before its goal (from the pause panel, as a crash ends it) is failed;
 // "Try again" flies it again and "Menu" returns to the mission menu.
 TEST(RunnerGame, AFailedMissionIsTriedAgainAndLeftForTheMissionMenu) {
