@@ -37,9 +37,10 @@ int RunGame(const test::TempDir& dir, const std::string& args, std::string* outp
                    output);
 }
 
-// With the GL backend, drawing into SDL's offscreen driver.
+// With the GL backend, drawing into SDL's offscreen driver. Frames advance by a fixed step, so a
+// busy machine draws the same moments a script names as an idle one.
 int RunOffscreen(const test::TempDir& dir, const std::string& args, std::string* output) {
-    return Execute("SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --data-dir " + dir.path().string() +
+    return Execute("SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --fixed-step --data-dir " + dir.path().string() +
                        " " + args + " 2>&1",
                    output);
 }
@@ -534,8 +535,7 @@ TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
 }
 
 // Under the offscreen driver, a second run's result: the score line and, under it, the best
-// label on two lines. A window run counts wall-clock time, so the first, headless run flies
-// much further to stay the best.
+// label on two lines. The first, headless run turns later, so it flies further and stays the best.
 TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     test::TempDir dir;
     HrajExplorer(dir, 5.5);
