@@ -1,7 +1,9 @@
 // Animation per frame: 1,000 objects each played by its animation controller, a looping clip
-// of three curves (position, turn and scale); and an interface panel of 20 items sliding,
-// fading, turning and scaling on looping curves in groups of five. Both report the frame time
-// and check that a steady frame makes no heap allocation.
+// of three curves (position, turn and scale); an interface panel of 20 items sliding, fading,
+// turning and scaling on looping curves in groups of five; and the animation step of a flying
+// run with its own controllers live (the machine's lean, the camera, the garage and the
+// screen's edges), which is what they add to the run's frame. Each checks that a steady frame
+// or step makes no heap allocation.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "_Skripty/GUI/Animace/GUIAnimace.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/game_world.h"
+#include "bench/support/menu_run.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/default_controls.h"
@@ -82,6 +85,23 @@ void BM_PanelOfTwentyAnimatedItems(benchmark::State& state) {
     MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_PanelOfTwentyAnimatedItems)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimationStepOfARun(benchmark::State& state) {
+    eng::World world;
+    if (const char* chyba = bench::FlyRun(world)) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    bench::SteerAndWarm(world);
+    eng::AnimationSystem& animace = eng::AnimationSystem::Get();
+    long before = bench::HeapAllocations();
+    for (auto _ : state) animace.Step();
+    long made = bench::HeapAllocations() - before;
+    state.counters["animators"] = animace.count();
+    state.counters["allocations_per_step"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a step of the run's controllers allocated on the heap");
+}
+BENCHMARK(BM_AnimationStepOfARun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

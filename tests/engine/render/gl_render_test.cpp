@@ -50,12 +50,7 @@ protected:
         eng::QualitySettings::SetRenderScale(1);
         eng::QualitySettings::SetPixelLightCount(2);
     }
-    // The window goes with the test: the GL driver's threads end before the leak check at exit,
-    // which otherwise has to stop them all and fails now and then on a busy machine.
-    void TearDown() override {
-        eng::RenderServer::Get().UseBackend(nullptr);
-        eng::QualitySettings::SetQualityLevel(2);
-    }
+    void TearDown() override { eng::QualitySettings::SetQualityLevel(2); }
 
     // Fails the test (not skips it) when the offscreen driver cannot start.
     void OpenWindow(bool keepLastFrame = false) {

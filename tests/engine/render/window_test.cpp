@@ -21,12 +21,7 @@ protected:
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
-    // The window goes with the test: the GL driver's threads end before the leak check at exit,
-    // which otherwise has to stop them all and fails now and then on a busy machine.
-    void TearDown() override {
-        eng::RenderServer::Get().UseBackend(nullptr);
-        eng::Screen::SetSize(1280, 720);
-    }
+    void TearDown() override { eng::Screen::SetSize(1280, 720); }
 };
 
 TEST_F(RenderWindow, OpensAt1280x720AndFollowsItsDrawableSize) {

@@ -94,12 +94,7 @@ protected:
         eng::QualitySettings::SetAntiAliasing(0);
         eng::QualitySettings::SetRenderScale(1);
     }
-    // The window goes with the test: the GL driver's threads end before the leak check at exit,
-    // which otherwise has to stop them all and fails now and then on a busy machine.
-    void TearDown() override {
-        eng::RenderServer::Get().UseBackend(nullptr);
-        eng::QualitySettings::SetQualityLevel(2);
-    }
+    void TearDown() override { eng::QualitySettings::SetQualityLevel(2); }
     test::TestWorld tw;
 };
 

@@ -80,12 +80,7 @@ protected:
         eng::RenderSettings::SetFogColor(kGrey);
         dm = scenes::BuildDialogManager();
     }
-    // The window goes with the test: the GL driver's threads end before the leak check at exit,
-    // which otherwise has to stop them all and fails now and then on a busy machine.
-    void TearDown() override {
-        eng::RenderServer::Get().UseBackend(nullptr);
-        eng::QualitySettings::SetQualityLevel(2);
-    }
+    void TearDown() override { eng::QualitySettings::SetQualityLevel(2); }
 
     std::shared_ptr<Texture2D> Shoot(const std::string& name) {
         std::string path = tw.dataDir().File(name);
