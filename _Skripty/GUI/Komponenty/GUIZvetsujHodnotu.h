@@ -11,8 +11,7 @@ namespace hra {
 
 class GUIZvetsujHodnotu : public zvetsuj::Pocitadlo {
 public:
-    using PocetDesetinnychMist = zvetsuj::PocetDesetinnychMist;
-    using Zvuk = zvetsuj::AktivaceZvuk;
+    using Zvuk = AktivaceZvuk;
 
     float cislo = 300;
     float cisloMinimum = 0;

@@ -10,9 +10,6 @@ namespace hra {
 
 class GUIZvetsujHodnotu_V2 : public zvetsuj::Pocitadlo {
 public:
-    using PocetDesetinnychMist = zvetsuj::PocetDesetinnychMist;
-    using AktivaceZvuk = zvetsuj::AktivaceZvuk;
-
     struct DebugNastaveni {
         struct Spousteni {
             bool aktivni = false;

@@ -45,6 +45,9 @@ private:
 // its text, fill and sound are.
 class Pocitadlo : public eng::Component {
 public:
+    using PocetDesetinnychMist = zvetsuj::PocetDesetinnychMist;
+    using AktivaceZvuk = zvetsuj::AktivaceZvuk;
+
     struct CekaniNastaveni {
         bool aktivni = false;
         float cas = 4;
