@@ -73,6 +73,12 @@ inline const char* FlyRun(eng::World& world, const std::function<void()>& before
     return nullptr;
 }
 
+// Makes the world and loads the menu. Returns an error text, or null once the menu is up.
+inline const char* StartMenu(std::unique_ptr<eng::World>& out) {
+    out = std::make_unique<eng::World>();
+    return StartGameInMenu(*out) ? nullptr : "the menu scene did not load";
+}
+
 // Makes the world, loads the menu and flies a run, as FlyRun.
 inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
     out = std::make_unique<eng::World>();
