@@ -16,8 +16,6 @@ using Otaceni = NavMesh_Postava_V2::ManualniOtaceni::OtaceniNastaveni;
 
 void NavMesh_Postava_V2::Awake() {
     tr = agent.navMeshAgent ? &agent.navMeshAgent->transform() : &transform();
-    // The first own turn measures its velocity from here, not from the origin.
-    prevLoc = tr->position();
     parametrHash_ = eng::Animator::StringToHash(animace.parameter.floatParameter);
     if (!chovani.chovani) NajdiChovani();
     NastavRychlost();
@@ -73,14 +71,18 @@ void NavMesh_Postava_V2::NastavChovani(NavMesh_Chovani* noveChovani) {
     if (!AktivniAgent() || !noveChovani) return;
     StopAllRoutines();
     cilNastaven = false;
-    soucasne_ = noveChovani;
+    soucasne_ = nullptr;
     const std::type_info& typ = typeid(*noveChovani);
-    if (typ == typeid(NavMesh_ChovaniTrasa))
+    if (typ == typeid(NavMesh_ChovaniTrasa)) {
+        soucasne_ = noveChovani;
         StartRoutine(static_cast<NavMesh_ChovaniTrasa*>(noveChovani)->Beh(*this));
-    else if (typ == typeid(NavMesh_ChovaniNahodneChozeni))
+    } else if (typ == typeid(NavMesh_ChovaniNahodneChozeni)) {
+        soucasne_ = noveChovani;
         StartRoutine(static_cast<NavMesh_ChovaniNahodneChozeni*>(noveChovani)->Beh(*this));
-    else if (typ == typeid(NavMesh_ChovaniUtek))
+    } else if (typ == typeid(NavMesh_ChovaniUtek)) {
+        soucasne_ = noveChovani;
         StartRoutine(static_cast<NavMesh_ChovaniUtek*>(noveChovani)->Beh(*this));
+    }
 }
 
 void NavMesh_Postava_V2::ZrusChovani() {
@@ -113,6 +115,9 @@ void NavMesh_Postava_V2::Otaceni(eng::NavMeshAgent& a) {
         smer = eng::Magnitude(smer) <= 0.00001f ? eng::Vector3(0.f) : eng::Normalized(smer);
         tr->SetRotation(eng::Slerp(tr->rotation(), eng::LookRotation(smer), dt * manualniOtaceni.rychlost));
     } else if (manualniOtaceni.otaceni == Otaceni::PodleSmeru) {
+        // The first step measures from where the character stands (on its mesh), not from the origin.
+        if (!prevLocNastaven_) prevLoc = here;
+        prevLocNastaven_ = true;
         eng::Vector3 rychlost = dt > 0 ? (here - prevLoc) / dt : eng::Vector3(0.f);
         prevLoc = here;
         if (eng::SqrMagnitude(rychlost) >= 1e-10f && eng::Time::timeScale() > 0)

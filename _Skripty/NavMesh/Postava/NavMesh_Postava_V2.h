@@ -121,6 +121,7 @@ private:
     bool cilNastaven = false;
     eng::Vector3 predchoziCilovaPozice{0.f};
     eng::Vector3 prevLoc{0.f};
+    bool prevLocNastaven_ = false;
     eng::Ref<eng::Transform> tr;
     eng::Vector3 predchoziPoint{0.f};
     int parametrHash_ = 0;
