@@ -2,12 +2,14 @@
 
 #include "scenes/init.h"
 #include "scenes/menu/menu.h"
+#include "scenes/postavy/postavy.h"
 
 namespace scenes {
 
 void RegisterGameScenes(eng::SceneRegistry& registry) {
     registry.Register("Init", BuildInit);
     registry.Register("Menu", BuildMenu);
+    registry.Register("Postavy", BuildPostavy);
 }
 
 }  // namespace scenes
