@@ -14,6 +14,10 @@
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
 #include "_Skripty/Level/LevelSystem.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniNahodneChozeni.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniTrasa.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniUtek.h"
+#include "_Skripty/NavMesh/Postava/NavMesh_Postava_V2.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
@@ -29,6 +33,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/event_system.h"
@@ -226,6 +231,31 @@ void DumpVRKamera(nlohmann::json& state) {
     state["gaze"] = rig && rig->VyberPohledem();
 }
 
+// The record type a character runs, "" for none.
+std::string JmenoChovani(const hra::NavMesh_Chovani* c) {
+    if (dynamic_cast<const hra::NavMesh_ChovaniTrasa*>(c)) return "NavMesh_ChovaniTrasa";
+    if (dynamic_cast<const hra::NavMesh_ChovaniNahodneChozeni*>(c)) return "NavMesh_ChovaniNahodneChozeni";
+    if (dynamic_cast<const hra::NavMesh_ChovaniUtek*>(c)) return "NavMesh_ChovaniUtek";
+    return "";
+}
+
+// Every navigation-mesh character and the mesh's size.
+void DumpPostavy(nlohmann::json& state) {
+    nlohmann::json& postavy = state["postavy"] = nlohmann::json::array();
+    for (hra::NavMesh_Postava_V2* p : eng::FindObjectsOfType<hra::NavMesh_Postava_V2>(true)) {
+        eng::Vector3 kde = p->transform().position();
+        eng::NavMeshAgent* agent = p->agent.navMeshAgent.get();
+        postavy.push_back({{"name", p->gameObject().name()},
+                           {"position", {kde.x, kde.y, kde.z}},
+                           {"chovani", JmenoChovani(p->SoucasneChovani())},
+                           {"cil", p->CilNastaven()},
+                           {"naLinku", agent && agent->isOnOffMeshLink()},
+                           {"ukonceno", p->PohybUkoncen()}});
+    }
+    eng::NavMeshWorld* nav = eng::World::Current().Find<eng::NavMeshWorld>();
+    state["navmesh"] = {{"polygons", nav ? nav->polygonCount() : 0}, {"links", nav ? nav->linkCount() : 0}};
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -249,6 +279,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpReklamyASluzby(state);
+    DumpPostavy(state);
     DumpVRKamera(state);
     DumpOvladani(state);
     std::ofstream out(path, std::ios::trunc);

@@ -23,6 +23,8 @@ const std::vector<Preklad>& Preklady() {
         {"Settings", "Nastavenia", "Nastavení", "设置", "Ajustes", "Configurações", "設定", "Настройки"},
         {"Leaderboards", "Rebríčky", "Žebříčky", "排行榜", "Clasificaciones", "Classificações", "ランキング",
          "Таблицы лидеров"},
+        {"Crew yard", "Dvor posádky", "Dvůr posádky", "船员场地", "Patio de la tripulación", "Pátio da tripulação",
+         "クルーの広場", "Двор экипажа"},
         {"Previous table", "Predchádzajúci", "Předchozí", "上一个", "Anterior", "Anterior", "前へ", "Предыдущая"},
         {"Next table", "Ďalší", "Další", "下一个", "Siguiente", "Próxima", "次へ", "Следующая"},
         {"Play", "Hrať", "Hrát", "开始", "Jugar", "Jogar", "プレイ", "Играть"},

@@ -3,6 +3,7 @@
 #include "scenes/init.h"
 #include "scenes/menu/menu.h"
 #include "scenes/vr_ads.h"
+#include "scenes/postavy/postavy.h"
 
 namespace scenes {
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(eng::SceneRegistry& registry) {
     registry.Register("Init", BuildInit);
     registry.Register("Menu", BuildMenu);
     registry.Register("VRAds", BuildVRAds);
+    registry.Register("Postavy", BuildPostavy);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "scenes/menu/panels.h"
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
+#include "scenes/postavy/postavy.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -43,6 +44,7 @@ void BuildMenu() {
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     AnimatePanels(panels);
+    BuildVstupDoDvora(panels);
     BuildDecoration(panels);
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildVRKontroler();
