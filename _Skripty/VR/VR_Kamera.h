@@ -165,7 +165,7 @@ private:
     eng::Ref<eng::Transform> reticleImageTransform_;
     StranaOvladaceNastaveni kontrolerStrana_ = StranaOvladaceNastaveni::Prava;
     bool init_ = false;
-    bool kurzorZobrazen_ = false;
+    bool kurzorZobrazen_ = true;  // the reticle canvas starts shown, also before the first panel switch
     bool muzuMenitStranu_ = true;
     bool muzuMenitJednou_ = true;
     eng::RoutineHandle rutinaStrana_;
