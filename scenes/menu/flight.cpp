@@ -34,6 +34,7 @@
 #include "scenes/menu/animations.h"
 #include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/zebricek.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
@@ -110,7 +111,7 @@ void BuildLokalizace(Engine* engine) {
     l.increaseDifficulty = Tabulka(rodic, "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS");
     l.deactivateCustom = Tabulka(rodic, "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS");
     l.skore = Tabulka(rodic, "SCORE");
-    l.overcomedSkore = Tabulka(rodic, "YOUR SCORE WAS OVERCOMED");
+    l.overcomedSkore = Tabulka(rodic, "YOUR CURRENT SCORE WAS OVERCOMED");
     l.overcomedSkoreWeek = Tabulka(rodic, "YOUR WEEK SCORE WAS OVERCOMED");
     l.youHaveNewMachineNow = Tabulka(rodic, "YOU HAVE A NEW MACHINE NOW!");
     l.playMissions = Tabulka(rodic, "PLAY MISSIONS TO UNLOCK");
@@ -237,6 +238,7 @@ Engine* BuildFlight(hra::PanelManager* panels) {
     BuildLokalizace(engine);
     BuildSteering(panels);
     WireInterface(engine, managery, panels);
+    BuildZebricek(engine, managery->GetComponent<hra::EngineSkore>(), panels);
     BuildScreenEffects(engine);
     return engine;
 }
