@@ -149,11 +149,12 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     chovani->komponenty.tiltNormal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt");
     chovani->komponenty.tiltHorizontal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt horizontal");
     chovani->komponenty.tiltVertical = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt vertical");
-    chovani->cil = &engine->transform();
-    rig->transform().SetPosition(chovani->odstup);
-    eng::GameObject* kamera = eng::GameObject::Create("Main Camera", &rig->transform());
+    rig->transform().SetPosition(engine->transform().position() + chovani->offsetZezadu);
+    rig->transform().SetRotation(eng::Euler(chovani->offsetRotace));
+    eng::GameObject* offset = eng::GameObject::Create("Offset", &rig->transform());
+    chovani->komponenty.offset = &offset->transform();
+    eng::GameObject* kamera = eng::GameObject::Create("Main Camera", &offset->transform());
     kamera->SetTag("MainCamera");
-    kamera->transform().SetLocalEulerAngles({10, 0, 0});
     auto* cam = kamera->AddComponent<eng::Camera>();
     cam->SetFarClipPlane(600);
     // The cockpit display hangs a few centimetres before the eye.

@@ -107,6 +107,7 @@ TEST_F(Skore, ATopListRanksTenEntriesCutsLongNamesAndMarksThePlayersOwn) {
     Spust();
     EngineSkore& s = *EngineSkore::instance;
     EngineSkore::skoreSpusteni[int(Mode::Attacker)] = 55;
+    SkoreManager::instance->nejlepsiSkore[int(Mode::Attacker)].SetSeznamHracuNacten(false);
     s.VratTopSeznam(int(Mode::Attacker));
     tw.Step();
     EXPECT_EQ(s.arkady.jmeno->text(), "") << "waits for the rows";
