@@ -211,7 +211,7 @@ void DumpZebricek(nlohmann::json& state) {
     state["kameraKabina"] = hra::ChovaniKamery::kameraKabina;
     nlohmann::json& ladder = state["ladder"] = nlohmann::json::array();
     if (hra::EngineSkore* s = hra::EngineSkore::instance)
-        for (const auto& z : s->TrizenySeznamSkore()) ladder.push_back({{"jmeno", z.jmeno}, {"skore", z.skore}});
+        for (const auto& z : s->TrizenySeznamSkore()) ladder.push_back(nlohmann::json::array({z.jmeno, z.skore}));
     hra::EngineKokpit* k = hra::EngineKokpit::instance;
     state["rung"] = k ? k->indexSoucasnehoSkore : 0;
     state["cockpit"] = {{"speed", k ? ShownText(k->vlastnosti.rychlost) : ""},

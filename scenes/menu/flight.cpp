@@ -149,6 +149,10 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     chovani->komponenty.tiltNormal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt");
     chovani->komponenty.tiltHorizontal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt horizontal");
     chovani->komponenty.tiltVertical = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt vertical");
+    // Further back and flatter than the defaults: the garage row and the corridor's blocks are
+    // built for this view.
+    chovani->offsetZezadu = chovani->offsetZezaduVR = {0, 2.5f, -9};
+    chovani->offsetRotace = chovani->offsetRotaceVR = {10, 0, 0};
     rig->transform().SetPosition(engine->transform().position() + chovani->offsetZezadu);
     rig->transform().SetRotation(eng::Euler(chovani->offsetRotace));
     eng::GameObject* offset = eng::GameObject::Create("Offset", &rig->transform());
