@@ -17,6 +17,7 @@
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
+#include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
@@ -30,6 +31,7 @@
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/store/prefs.h"
@@ -223,6 +225,18 @@ void DumpZebricek(nlohmann::json& state) {
     for (int m = 0; m < int(spusteni.size()); ++m) best[hra::Engine::JmenoModu(hra::Engine::Mode(m))] = spusteni[m];
 }
 
+// The rig's reticle and selection: what the player points at and with which hand.
+void DumpVRKamera(nlohmann::json& state) {
+    hra::VR_Kamera* rig = hra::VR_Kamera::instance;
+    const eng::Transform* reticle = rig ? rig->reticle.canvas.get() : nullptr;
+    state["reticle"] = reticle && reticle->gameObject().activeInHierarchy() && rig->Kurzor();
+    eng::EventSystem* udalosti = eng::EventSystem::current();
+    eng::GameObject* vybrane = udalosti ? udalosti->currentSelectedGameObject() : nullptr;
+    state["selected"] = vybrane ? vybrane->name() : std::string();
+    state["pointingHand"] = rig && rig->KontrolerStranaLeva() ? "left" : "right";
+    state["gaze"] = rig && rig->vyberPohledem();
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -246,6 +260,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpZebricek(state);
+    DumpVRKamera(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -4,6 +4,8 @@
 
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
+#include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 
@@ -19,6 +21,8 @@ bool Zapnuto(const GUIToggleNastaveniZaklad* t) { return t && t->VratToggleNasta
 bool MamKontroler() { return VR_System::instance && VR_System::instance->MamKontroler(); }
 
 bool PouzivamGamepad() { return KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->pouzivamGamepad; }
+
+eng::Transform* HlavaVR() { return VR_Kamera::instance ? VR_Kamera::instance->InstanceTransform() : nullptr; }
 
 }  // namespace
 
@@ -68,12 +72,27 @@ void ChovaniKamery::Umisti() {
 
 // Riding the cabin, the camera tilts with the machine.
 void ChovaniKamery::Tilt() {
+    if (vKabine_) {
+        if (VR_System::MamVR()) NaklonVR();
+        return;
+    }
     Litatko* l = Engine::soucasneLitatko.get();
-    if (vKabine_ || !l || !l->kabina || !Leti()) return;
+    if (!l || !l->kabina || !Leti()) return;
     vKabine_ = true;
     transform().SetParent(l->kabina.get(), true);
     transform().SetPosition(l->transform().position() + offsetUvnitr);
     transform().SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
+}
+
+// The headset camera turns with the tracked object: wholly, or only its roll or its pitch.
+void ChovaniKamery::NaklonVR() {
+    eng::Transform* hlava = HlavaVR();
+    eng::Transform* sledovany = VR_Nastaveni::instance ? VR_Nastaveni::instance->sledovani.objekt.get() : nullptr;
+    if (!hlava || !sledovany) return;
+    const eng::Vector3 uhly = sledovany->eulerAngles();
+    if (tiltHorizontal && tiltVertical) hlava->SetRotation(sledovany->rotation());
+    else if (tiltHorizontal) hlava->SetRotation(eng::Euler({0, 0, uhly.z}));
+    else hlava->SetRotation(eng::Euler({uhly.x, 0, 0}));
 }
 
 void ChovaniKamery::Zezadu() {
@@ -109,9 +128,8 @@ void ChovaniKamery::Uvnitr() {
 void ChovaniKamery::KonecTilt() {
     if (transform().parent()) transform().SetParent(nullptr, true);
     vKabine_ = false;
-    if (!VR_System::MamVR()) {
-        if (komponenty.offset) komponenty.offset->SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
-    }
+    eng::Transform* vyrovnat = VR_System::MamVR() ? HlavaVR() : komponenty.offset.get();
+    if (vyrovnat) vyrovnat->SetLocalRotation(eng::Quaternion(1, 0, 0, 0));
 }
 
 void ChovaniKamery::ShakeKamery() {

@@ -80,6 +80,7 @@ private:
     void Umisti();
     bool TiltPripad() const;
     void Tilt();
+    void NaklonVR();
     void Zezadu();
     void Uvnitr();
     eng::Routine ShakeVR(eng::Transform* trepani);

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
+#include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
+#include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/_Engine/Litatko/LitatkoStrileni.h"
 #include "engine/core/time.h"
 #include "engine/store/prefs.h"
@@ -190,6 +193,35 @@ TEST_F(Kamera, AShakeInVRWobblesTheMachinesShakeTransformAndSettlesOnlyWhenThere
     K().ShakeKamery();
     tw.Step(10);
     ExpectNear(model->localPosition(), pred, 0);
+}
+
+TEST_F(Kamera, InTheHeadsetTheTiltTurnsTheHeadsetCameraWithTheTrackedObject) {
+    struct Case {
+        bool horizontal, vertical;
+        eng::Vector3 uhly;
+    } cases[] = {{true, false, {0, 0, 25}}, {false, true, {15, 0, 0}}, {true, true, {15, 40, 25}}};
+    for (const Case& c : cases) {
+        Nastav(true, false, c.horizontal, c.vertical);
+        hra::VR_System::_vr = VR::OculusQuest;
+        Nacti();
+        // A pad in use lets the headset tilt; the activation's tracked object stands turned.
+        eng::GameObject::Create("Pad")->AddComponent<hra::KonfigurujJoystickyNastaveni>()->pouzivamGamepad = true;
+        eng::GameObject* vr = eng::GameObject::Create("VR_Nastaveni");
+        vr->SetActive(false);
+        hra::VR_Nastaveni::instance = vr->AddComponent<hra::VR_Nastaveni>();
+        eng::Transform* sledovany = &eng::GameObject::Create("Sledovany")->transform();
+        sledovany->SetRotation(eng::Euler(15, 40, 25));
+        hra::VR_Nastaveni::instance->sledovani.objekt = sledovany;
+
+        Let(Mode::Explorer, VR::OculusQuest);
+        eng::Transform& hlava = *hra::VR_Kamera::instance->InstanceTransform();
+        EXPECT_EQ(Cam().parent(), Engine::soucasneLitatko->kabina.get());
+        ExpectNear(hlava.eulerAngles(), c.uhly, 1e-2f);
+        E().KonecHryMetoda();
+        tw.Step();
+        ExpectNear(hlava.localEulerAngles(), {0, 0, 0}, 1e-2f);
+        hra::VR_Nastaveni::instance = nullptr;
+    }
 }
 
 }  // namespace
