@@ -110,6 +110,8 @@ eng::GameObject* Sablona() {
     r.gameObject().SetLayer(5);  // "UI"
     r.gameObject().AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
     r.SetLocalScale(eng::Vector3(kPixel));
+    // The machine hangs the display low before the camera; its panels sit in the upper part.
+    r.SetLocalPosition({0, 80 * kPixel, 0});
     // The machine turns the cockpit to face the camera; the canvas reads from the other side.
     r.SetLocalEulerAngles({0, 180, 0});
     PanelPasti(&r, ek->past);
