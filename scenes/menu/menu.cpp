@@ -5,6 +5,7 @@
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/joystick.h"
 #include "scenes/menu/mise.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
@@ -54,6 +55,7 @@ void BuildMenu() {
     BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
+    BuildKonfigurujJoysticky(panels);
 }
 
 }  // namespace scenes
