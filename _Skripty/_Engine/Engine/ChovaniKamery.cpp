@@ -20,7 +20,7 @@ bool Zapnuto(const GUIToggleNastaveniZaklad* t) { return t && t->VratToggleNasta
 
 bool MamKontroler() { return VR_System::instance && VR_System::instance->MamKontroler(); }
 
-bool PouzivamGamepad() { return KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->pouzivamGamepad; }
+bool PouzivamGamepad() { return KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->PouzivamGamepad(); }
 
 eng::Transform* HlavaVR() { return VR_Kamera::instance ? VR_Kamera::instance->InstanceTransform() : nullptr; }
 

@@ -205,7 +205,7 @@ TEST_F(Kamera, InTheHeadsetTheTiltTurnsTheHeadsetCameraWithTheTrackedObject) {
         hra::VR_System::_vr = VR::OculusQuest;
         Nacti();
         // A pad in use lets the headset tilt; the activation's tracked object stands turned.
-        eng::GameObject::Create("Pad")->AddComponent<hra::KonfigurujJoystickyNastaveni>()->pouzivamGamepad = true;
+        eng::GameObject::Create("Pad")->AddComponent<hra::KonfigurujJoystickyNastaveni>()->PouzivamGamepad(true);
         eng::GameObject* vr = eng::GameObject::Create("VR_Nastaveni");
         vr->SetActive(false);
         hra::VR_Nastaveni::instance = vr->AddComponent<hra::VR_Nastaveni>();
