@@ -1,4 +1,5 @@
 #include "app/state_dump.h"
+#include "app/state_dump_reklamy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -271,6 +272,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpZebricek(state);
+    DumpReklamyASluzby(state);
     DumpVRKamera(state);
     DumpOvladani(state);
     std::ofstream out(path, std::ios::trunc);
