@@ -25,7 +25,10 @@
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineKokpit.h"
+#include "_Skripty/_Engine/Engine/EngineSkore.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
@@ -210,6 +213,26 @@ void DumpSettings(nlohmann::json& state) {
     state["invertControl"] = engine ? engine->invertControl : 0.f;
 }
 
+std::string ShownText(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string(); }
+
+// The camera's view, the score ladder the cockpit climbs, the cockpit's texts and this
+// process's best per mode.
+void DumpZebricek(nlohmann::json& state) {
+    state["kameraKabina"] = hra::ChovaniKamery::kameraKabina;
+    nlohmann::json& ladder = state["ladder"] = nlohmann::json::array();
+    if (hra::EngineSkore* s = hra::EngineSkore::instance)
+        for (const auto& z : s->TrizenySeznamSkore()) ladder.push_back(nlohmann::json::array({z.jmeno, z.skore}));
+    hra::EngineKokpit* k = hra::EngineKokpit::instance;
+    state["rung"] = k ? k->indexSoucasnehoSkore : 0;
+    state["cockpit"] = {{"speed", k ? ShownText(k->vlastnosti.rychlost) : ""},
+                        {"score", k ? ShownText(k->arkady.skore) : ""},
+                        {"opponent", k ? ShownText(k->arkady.souper) : ""},
+                        {"record", k ? ShownText(k->arkady.textPadlrekord) : ""}};
+    nlohmann::json& best = state["bestThisProcess"] = nlohmann::json::object();
+    const auto& spusteni = hra::EngineSkore::skoreSpusteni;
+    for (int m = 0; m < int(spusteni.size()); ++m) best[hra::Engine::JmenoModu(hra::Engine::Mode(m))] = spusteni[m];
+}
+
 // The control scheme (0 undecided, 1 touch, 2 buttons), the gamepad flag and the summed steering.
 void DumpOvladani(nlohmann::json& state) {
     hra::KonfigurujJoystickyNastaveni* k = hra::KonfigurujJoystickyNastaveni::instance;
@@ -278,6 +301,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSluzby(state);
     DumpMise(state);
     DumpAudioQuality(state);
+    DumpZebricek(state);
     DumpReklamyASluzby(state);
     DumpPostavy(state);
     DumpVRKamera(state);

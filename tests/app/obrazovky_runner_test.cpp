@@ -107,9 +107,10 @@ TEST(RunnerObrazovky, TheMissionMenuShowsEachButtonStateAndTheHangarOpensAtTakeO
     for (const Picture* p : {&zavreno, &otevreno})
         EXPECT_GT(p->Count(600, 135, 690, 185, Bila), 100) << "the hangar's \"#2\"";
     EXPECT_GT(zavreno.Count(630, 290, 650, 370, oranzova), 20 * 80 * 8 / 10) << "the doors shut before take-off";
-    EXPECT_GT(otevreno.Count(630, 305, 650, 350, nebe), 20 * 45 / 2) << "the sky between the opening doors";
-    EXPECT_GT(otevreno.Count(560, 310, 600, 450, oranzova), 40 * 140 * 6 / 10) << "the left door";
-    EXPECT_GT(otevreno.Count(680, 310, 720, 450, oranzova), 40 * 140 * 6 / 10) << "the right door";
+    // The camera rides rigidly behind the machine taking off, so the doors stand lower and wider.
+    EXPECT_GT(otevreno.Count(630, 445, 650, 525, nebe), 20 * 80 / 2) << "the sky between the opening doors";
+    EXPECT_GT(otevreno.Count(560, 400, 600, 530, oranzova), 40 * 130 * 6 / 10) << "the left door";
+    EXPECT_GT(otevreno.Count(680, 400, 720, 530, oranzova), 40 * 130 * 6 / 10) << "the right door";
 }
 
 struct Let {

@@ -164,7 +164,11 @@ TEST(RunnerGame, CrashShowsTheScoreAndPlayAgainFliesTheSameMachine) {
     EXPECT_EQ(Field(ended, "startHry"), "false") << ended;
     EXPECT_EQ(Field(ended, "litatko"), "Madness") << ended;
     EXPECT_GT(std::stoi(Field(ended, "skore")), 20) << ended;
-    EXPECT_EQ(Field(ended, "vysledek"), "<size=60>SCORE</size> " + Field(ended, "skore")) << ended;
+    // The headset's best players (this process's run, the board's rows are empty) above the score.
+    const std::string vysledek = Field(ended, "vysledek");
+    EXPECT_EQ(vysledek.rfind("<size=30><color=#f48117>BEST PLAYERS</color>\\n\\n", 0), 0u) << ended;
+    EXPECT_NE(vysledek.find("(C) " + Field(ended, "skore") + "\\n</size>"), std::string::npos) << ended;
+    EXPECT_TRUE(vysledek.ends_with("\\n<size=30>SCORE</size> " + Field(ended, "skore"))) << ended;
     EXPECT_EQ(CountLines(before.File("analytics.jsonl"), "\"Konec hry Madness\""), 1);
 
     std::string again = ReadFile(after.File("state.json"));
@@ -226,13 +230,21 @@ TEST(RunnerGame, ScreenshotsShowTheMachineInTheCorridorAndTheResultWithItsScore)
             const unsigned char* c = at(konec, x, y);
             titulek += c[0] > 200 && c[1] > 170 && c[2] < 120;
         }
-    for (int y = 125; y < 200; ++y)
-        for (int x = 400; x < 880; ++x) {
+    // The result's text on the left: the best players (this run alone) and the score under them.
+    int hraci = 0;
+    for (int y = 280; y < 312; ++y)
+        for (int x = 140; x < 380; ++x) {
+            const unsigned char* c = at(konec, x, y);
+            hraci += c[0] > 200 && c[1] > 90 && c[1] < 160 && c[2] < 80;
+        }
+    for (int y = 420; y < 500; ++y)
+        for (int x = 140; x < 380; ++x) {
             const unsigned char* c = at(konec, x, y);
             skore += c[0] > 220 && c[1] > 220 && c[2] > 220;
         }
     EXPECT_GT(titulek, 500) << "the panel's yellow title";
-    EXPECT_GT(skore, 1500) << "the score line in large white text under the title";
+    EXPECT_GT(hraci, 300) << "the orange heading of the best players";
+    EXPECT_GT(skore, 1000) << "the score line in large white text under them";
     stbi_image_free(konec);
 }
 
@@ -546,7 +558,7 @@ TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     ASSERT_NE(px, nullptr) << out;
     ASSERT_EQ(w, 1280);
     auto bila = [](const unsigned char* c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
-    EXPECT_GT(Pocet(px, w, 400, 125, 880, 200, bila), 1500) << "the score line";
+    EXPECT_GT(Pocet(px, w, 140, 420, 380, 500, bila), 1000) << "the score line under the best players on the left";
     int horni = Pocet(px, w, 500, 205, 780, 250, bila), dolni = Pocet(px, w, 500, 250, 780, 295, bila);
     EXPECT_GT(horni, 150) << "\"BEST\"";
     EXPECT_GT(dolni, 150) << "the best's value under it";

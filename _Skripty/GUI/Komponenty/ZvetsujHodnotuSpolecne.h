@@ -2,6 +2,7 @@
 // What both counter generations share: the decimals choice, the counting sound, the fill, the
 // text written from the template, and the component's switch, start delay and counted numbers.
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/routine.h"
@@ -32,12 +33,26 @@ public:
     void Zneplatni() { platny_ = false; }
 
 private:
+    // A piece of the template: its own text (a range of it), the number or the maximum.
+    struct Kus {
+        enum class Typ : unsigned char { Text, Cislo, Maximum } typ;
+        std::size_t od = 0, delka = 0;
+    };
+    // Splits the template at its masks once, so a counting frame only joins the pieces.
+    void Rozloz(const std::string& maska, const std::string& maskaMaximum);
+    void PridejText(std::size_t od, std::size_t delka, const std::string& maskaMaximum);
+
     std::string sablona_;
+    std::string maska_;
+    std::string maskaMaximum_;
+    std::vector<Kus> kusy_;
     float cislo_ = 0;
     const char* format_ = nullptr;
     float maximum_ = 0;
     bool platny_ = false;
     std::string vysledek_;
+    std::string maximumText_;
+    std::string cisloText_;
 };
 
 // A counter without its way of counting: switched on by `aktivni`, it counts every frame once

@@ -191,9 +191,9 @@ eng::Routine Engine::OdlozenyStart() {
 }
 
 void Engine::SpustLet() {
-    if (ChovaniKamery::instance) ChovaniKamery::instance->NastavPohledKamery();
-    if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemy();
     Litatko* l = soucasneLitatko.get();
+    if (ChovaniKamery::instance) ChovaniKamery::instance->NastavPohledKamery(l);
+    if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemy();
     if (l && l->rychlost.let >= 80 && komponenty.partiklyRychlost) komponenty.partiklyRychlost->Play();
     eng::Transform* kostka = MergeCubeManager::MultiTargetNastaveni::instance.get();
     if (l && VR_System::MamMergeCube() && kostka) l->transform().SetParent(kostka, false);
