@@ -8,6 +8,10 @@
 #include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
+#include "_Skripty/Frameworks/Vypnuti/VypnutiManager.h"
+#include "_Skripty/Managery/ScreenshotManager.h"
+#include "_Skripty/Managery/TipManager.h"
+#include "_Skripty/Panely/SubPanel.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
@@ -24,6 +28,7 @@
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/android_intent.h"
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
@@ -200,6 +205,26 @@ void DumpSettings(nlohmann::json& state) {
     state["invertControl"] = engine ? engine->invertControl : 0.f;
 }
 
+// The current panel's shown tab, the quit question, the shown tip, the screenshots written and
+// the share intents sent.
+void DumpPodpanely(nlohmann::json& state, hra::PanelManager::Panely* panel) {
+    hra::SubPanel* sub = panel && panel->panel ? panel->panel->GetComponent<hra::SubPanel>() : nullptr;
+    eng::GameObject* zalozka = sub ? sub->Zobrazeny() : nullptr;
+    state["subPanel"] = zalozka ? zalozka->name() : std::string();
+    state["quitDialog"] = hra::VypnutiManager::instance && hra::VypnutiManager::instance->DialogZobrazen();
+    std::string tip;
+    for (hra::TipManager* t : eng::FindObjectsOfType<hra::TipManager>())
+        if (t->komponenty.text && t->komponenty.text->gameObject().activeInHierarchy()) tip = t->Zobrazeny();
+    state["tip"] = tip;
+    state["screenshots"] = hra::ScreenshotManager::ulozene;
+    nlohmann::json& intents = state["shareIntents"] = nlohmann::json::array();
+    for (const eng::AndroidIntent& i : eng::AndroidActivity::startedIntents()) {
+        nlohmann::json extras = nlohmann::json::object();
+        for (const auto& [k, v] : i.extras) extras[k] = v;
+        intents.push_back({{"action", i.action}, {"type", i.type}, {"extras", extras}});
+    }
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -222,6 +247,7 @@ bool WriteStateDump(const std::string& path) {
     DumpSluzby(state);
     DumpMise(state);
     DumpAudioQuality(state);
+    DumpPodpanely(state, panel);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

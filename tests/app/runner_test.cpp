@@ -713,7 +713,7 @@ TEST(RunnerGame, DefenderAndCannoneerRunsEndByWhatComesAtThem) {
 // the next start opens in it.
 TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
     test::TempDir dir;
-    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.5 click Czech\n");
+    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.0 click Language\n2.5 click Czech\n");
     for (auto [frames, panel] : {std::pair{405, "Nastaveni"}, std::pair{470, "Mise nebo Arkady"}}) {
         std::string out;
         ASSERT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("jazyk.txt") + " --dump-state " +
