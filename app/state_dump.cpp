@@ -21,6 +21,7 @@
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
+#include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineMise.h"
@@ -32,6 +33,7 @@
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/store/prefs.h"
@@ -225,6 +227,18 @@ void DumpPodpanely(nlohmann::json& state, hra::PanelManager::Panely* panel) {
     }
 }
 
+// The rig's reticle and selection: what the player points at and with which hand.
+void DumpVRKamera(nlohmann::json& state) {
+    hra::VR_Kamera* rig = hra::VR_Kamera::instance;
+    const eng::Transform* reticle = rig ? rig->reticle.canvas.get() : nullptr;
+    state["reticle"] = reticle && reticle->gameObject().activeInHierarchy() && rig->Kurzor();
+    eng::EventSystem* udalosti = eng::EventSystem::current();
+    eng::GameObject* vybrane = udalosti ? udalosti->currentSelectedGameObject() : nullptr;
+    state["selected"] = vybrane ? vybrane->name() : std::string();
+    state["pointingHand"] = rig && rig->KontrolerStranaLeva() ? "left" : "right";
+    state["gaze"] = rig && rig->vyberPohledem();
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -248,6 +262,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpPodpanely(state, panel);
+    DumpVRKamera(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

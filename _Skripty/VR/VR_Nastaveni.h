@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 
 namespace hra {
 
 class VR_Nastaveni : public eng::Component {
 public:
     static inline VR_Nastaveni* instance = nullptr;
+    eng::Ref<eng::Canvas> canvas;
     std::string posledniGui;
 
     void NastavVRGui(const std::string& jmeno) { posledniGui = jmeno; }

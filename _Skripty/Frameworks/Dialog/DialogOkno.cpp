@@ -2,6 +2,7 @@
 
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Scena/NactiScenuInit.h"
+#include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/input/gamepad.h"
 #include "engine/input/keyboard.h"
@@ -15,6 +16,7 @@ constexpr float kRychlostAnimace = 8;
 constexpr double kPrvniSekunda = 1;
 constexpr double kZniceniPoSchovani = 2;
 constexpr float kVRFont = 0.7f;
+constexpr float kVROknoKReticle = 0.2f;
 
 // The control scheme's press tests, read the way the scheme holder defines them: a face
 // button, d-pad or shoulder held, or a stick or trigger past half way.
@@ -78,9 +80,16 @@ void DialogOkno::UpravProVR() {
     bool prvniScena = scena == (NactiScenuInit::instance ? NactiScenuInit::instance->scena.init : "Init");
     bool vyberVR = scena == (VR_System::instance ? VR_System::instance->nastaveni.scena : "InitVR");
     if (dialogText && !prvniScena && !vyberVR) dialogText->SetFontSize(int(float(dialogText->fontSize()) * kVRFont));
-    // Placing the window before the rig's reticle comes with the VR rig; until then it stays on
-    // the dialog canvas, one unit nearer the viewer.
     if (!rectTransform) return;
+    const VR_Kamera* rig = VR_Kamera::instance;
+    if (rig && rig->reticle.aktivni && rig->reticle.canvas) {
+        // Between the reticle and the player, facing the player.
+        const eng::Vector3 hrac = rig->transform().position();
+        rectTransform->SetPosition(eng::Lerp(rig->reticle.canvas->position(), hrac, kVROknoKReticle));
+        rectTransform->LookAt(hrac, eng::kUp);
+        rectTransform->Rotate({0, 180, 0}, eng::Space::Self);
+        return;
+    }
     eng::Vector3 p = rectTransform->anchoredPosition3D();
     rectTransform->SetAnchoredPosition3D({p.x, p.y, p.z - 1});
 }

@@ -18,10 +18,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/screen.h"
-#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
-#include "scenes/menu/menu.h"
-#include "scenes/menu/panels.h"
+#include "tests/support/menu_run.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -170,14 +168,7 @@ namespace {
 class SteeringButtonsInTheRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        tw.Register("Menu", scenes::BuildMenu);
-        tw.Load("Menu");
-        tw.StepSeconds(0.5);
-        scenes::MenuButton(std::string(scenes::panel::kMenu) + "/Arcade")->Press();
-        tw.Step();
-        scenes::MenuButton(std::string(scenes::panel::kGaraz) + "/Play")->Press();
-        tw.StepSeconds(1.5);
-        ASSERT_TRUE(hra::Engine::instance && hra::Engine::instance->startHry);
+        ASSERT_TRUE(test::StartRunInMenu(tw));
         for (eng::Collider* c : hra::Engine::instance->gameObject().GetComponentsInChildren<eng::Collider>())
             c->SetEnabled(false);
         tlacitka = eng::FindObjectOfType<hra::OvladaniJoystickTouchTlacitka>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "_Skripty/Frameworks/Dialog/DialogZprava.h"
+#include "_Skripty/VR/VR_Kamera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "tests/_Skripty/Frameworks/Dialog/dialog_fixture.h"
@@ -351,6 +352,32 @@ TEST_F(DialogMaking, InVRTheFontShrinksOutsideTheStartScenesAndTheWindowComesNea
                 EXPECT_EQ(d->dialogOKText->fontSize(), 40) << "only the message shrinks";
             }
             EXPECT_EQ(eng::RectOf(*okno)->anchoredPosition3D().z, c.z) << c.scene << " mode " << int(c.mode);
+        }
+    }
+}
+
+TEST_F(DialogMaking, InVRAWindowOpensBetweenTheReticleAndThePlayerFacingThePlayer) {
+    hra::VR_System::_vr = VR::OculusQuest;
+    eng::GameObject* rigGo = eng::GameObject::Create("VR Rig");
+    rigGo->SetActive(false);
+    rigGo->transform().SetPosition({1, 0, 0});
+    auto* rig = rigGo->AddComponent<hra::VR_Kamera>();
+    eng::GameObject* reticle = eng::GameObject::Create("Reticle", &rigGo->transform());
+    reticle->transform().SetLocalPosition({0, 1, 5});
+    rig->reticle.canvas = &reticle->transform();
+    rigGo->SetActive(true);
+    for (bool aktivni : {true, false}) {
+        SCOPED_TRACE(aktivni ? "reticle on" : "reticle record off");
+        rig->reticle.aktivni = aktivni;
+        eng::Transform* okno = dm->ZobrazDialog("VR", 2, 0, false, nullptr, true, nullptr, true);
+        if (aktivni) {
+            EXPECT_LT(eng::Distance(okno->position(), {1, 0.8f, 4}), 1e-4f) << "0.2 of the way to the rig";
+            eng::Vector3 kHraci = eng::Normalized(eng::Vector3(1, 0, 0) - okno->position());
+            EXPECT_LT(eng::Angle(okno->forward(), -kHraci), 0.05f) << "turned away from the rig: its face to the player";
+            EXPECT_LT(eng::Angle(okno->up(), eng::ProjectOnPlane(eng::kUp, kHraci)), 0.05f) << "upright";
+            EXPECT_EQ(okno->parent(), &dm->transform()) << "on the dialog canvas";
+        } else {
+            EXPECT_EQ(eng::RectOf(*okno)->anchoredPosition3D().z, -1);
         }
     }
 }
