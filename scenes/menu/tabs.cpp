@@ -92,6 +92,8 @@ eng::Text* Napoveda(eng::Transform* panel) {
     Rect(t).SetAnchorMin({0, 1});
     Rect(t).SetAnchorMax({0, 1});
     Rect(t).SetAnchoredPosition({230, -170});
+    // The bars show first.
+    t->gameObject().SetActive(false);
     return t;
 }
 
