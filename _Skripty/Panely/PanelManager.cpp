@@ -291,7 +291,7 @@ void PanelManager::ZpetVstup() {
     Panely* s = Zaznam(soucasny_);
     if (!s || !VR_Kamera::instance) return;
     if (VR_System::MamStandaloneVR() || VR_System::MamPimaxPortalVR()) {
-        if (VR_Kontroler::MamOvladac() && VR_Kontroler::StisknutiVRTlacitkaZpet()) ZobrazEscapePanel();
+        if (VR_Kontroler::instance && VR_Kontroler::instance->StisknutiVRTlacitkaZpet()) ZobrazEscapePanel();
         if (VR_System::MamDaydreamVR() && EscapeStisknuto()) eng::Application::Quit();
         return;
     }

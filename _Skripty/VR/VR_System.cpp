@@ -16,19 +16,6 @@
 namespace hra {
 namespace {
 
-std::string CharacteristicsText(std::uint32_t flags) {
-    static const std::pair<std::uint32_t, const char*> names[] = {
-        {eng::xr::HeadMounted, "HeadMounted"}, {eng::xr::Camera, "Camera"},
-        {eng::xr::HeldInHand, "HeldInHand"},   {eng::xr::HandTracking, "HandTracking"},
-        {eng::xr::EyeTracking, "EyeTracking"}, {eng::xr::TrackedDevice, "TrackedDevice"},
-        {eng::xr::Controller, "Controller"},   {eng::xr::TrackingReference, "TrackingReference"},
-        {eng::xr::Left, "Left"},               {eng::xr::Right, "Right"}};
-    std::string text;
-    for (auto& [flag, name] : names)
-        if (flags & flag) text += (text.empty() ? "" : ", ") + std::string(name);
-    return text.empty() ? "None" : text;
-}
-
 constexpr std::uint32_t kDoRuky = eng::xr::HeldInHand | eng::xr::Controller;
 
 }  // namespace
@@ -104,10 +91,10 @@ void VR_System::NastavVRLogo() {
 void VR_System::NactiOvladace() {
     eng::xr::XR::GetDevices(vsechnaZarizeni_);
     for (const auto& d : vsechnaZarizeni_)
-        eng::Logf("VR System: Nalezene zarizeni | {} | {}", d.name, CharacteristicsText(d.characteristics));
+        eng::Logf("VR System: Nalezene zarizeni | {} | {}", d.name, eng::xr::CharacteristicsText(d.characteristics));
     eng::xr::XR::GetDevicesWithCharacteristics(kDoRuky, ovladaceDoRuky_);
     for (const auto& d : ovladaceDoRuky_)
-        eng::Logf("VR System: Ovladac do ruky | {} | {}", d.name, CharacteristicsText(d.characteristics));
+        eng::Logf("VR System: Ovladac do ruky | {} | {}", d.name, eng::xr::CharacteristicsText(d.characteristics));
     eng::xr::XR::GetDevicesWithCharacteristics(kDoRuky | eng::xr::Left, ovladacLevy_);
     eng::xr::XR::GetDevicesWithCharacteristics(kDoRuky | eng::xr::Right, ovladacPravy_);
 }

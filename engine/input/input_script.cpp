@@ -32,6 +32,15 @@ constexpr std::pair<std::string_view, GamepadAxis> kPadAxes[] = {
     {"rightx", GamepadAxis::RightX}, {"righty", GamepadAxis::RightY},
     {"lefttrigger", GamepadAxis::LeftTrigger}, {"righttrigger", GamepadAxis::RightTrigger}};
 
+using XrSide = ScriptEvent::XrSide;
+using XrControl = ScriptEvent::XrControl;
+
+constexpr std::pair<std::string_view, XrSide> kXrHands[] = {{"left", XrSide::Left}, {"right", XrSide::Right}};
+
+constexpr std::pair<std::string_view, XrControl> kXrButtons[] = {
+    {"primary", XrControl::Primary}, {"secondary", XrControl::Secondary}, {"menu", XrControl::Menu},
+    {"trigger", XrControl::Trigger}, {"grip", XrControl::Grip},           {"stick", XrControl::Stick}};
+
 template <class T, std::size_t N>
 std::optional<T> Lookup(const std::pair<std::string_view, T> (&table)[N], std::string_view word) {
     for (const auto& [name, value] : table)
@@ -95,7 +104,8 @@ public:
         else if (device == "click") reason = Named(Kind::Click, "click: missing the UI object name");
         else if (device == "screenshot") reason = Named(Kind::Screenshot, "screenshot: missing the file name");
         else if (device == "focus") reason = ParseFocus();
-        else return fmt::format("unknown event {} (key, mouse, touch, pad, click, screenshot, focus)", Quoted(device));
+        else if (device == "xr") reason = ParseXr();
+        else return fmt::format("unknown event {} (key, mouse, touch, pad, xr, click, screenshot, focus)", Quoted(device));
         if (reason.empty() && !words_.empty()) reason = fmt::format("unexpected {} at the end", Quoted(words_.Rest()));
         return reason;
     }
@@ -187,6 +197,84 @@ private:
         return {};
     }
 
+    std::string ParseXr() {
+        const std::string_view action = words_.Next();
+        if (action == "connect" || action == "disconnect") {
+            e_.kind = action == "connect" ? Kind::XrConnect : Kind::XrDisconnect;
+            return Hand(action);
+        }
+        if (action == "button") return ParseXrButton();
+        if (action == "axis") return ParseXrAxis();
+        if (action == "rotate") return ParseXrRotate();
+        return fmt::format("xr: expected connect, disconnect, button, axis or rotate, got {}", Quoted(action));
+    }
+
+    std::string Hand(std::string_view what) {
+        const std::string_view name = words_.Next();
+        const auto side = Lookup(kXrHands, name);
+        if (!side) return fmt::format("xr {}: expected left or right, got {}", what, Quoted(name));
+        e_.xrSide = *side;
+        return {};
+    }
+
+    std::string ParseXrButton() {
+        if (std::string reason = Hand("button"); !reason.empty()) return reason;
+        const std::string_view name = words_.Next();
+        const auto control = Lookup(kXrButtons, name);
+        if (!control)
+            return fmt::format("xr button: unknown button {} (primary secondary menu trigger grip stick)", Quoted(name));
+        e_.xrControl = *control;
+        const std::string_view action = words_.Next();
+        if (action != "down" && action != "up")
+            return fmt::format("xr button: expected down or up, got {}", Quoted(action));
+        e_.kind = action == "down" ? Kind::XrButtonDown : Kind::XrButtonUp;
+        return {};
+    }
+
+    std::string ParseXrAxis() {
+        e_.kind = Kind::XrAxis;
+        if (std::string reason = Hand("axis"); !reason.empty()) return reason;
+        const std::string_view name = words_.Next();
+        if (name == "stick") {
+            e_.xrControl = XrControl::Stick;
+            const std::string_view xs = words_.Next();
+            const std::string_view ys = words_.Next();
+            const auto x = Number<float>(xs);
+            const auto y = Number<float>(ys);
+            if (!x || !y) return fmt::format("xr axis stick: expected x and y, got {} {}", Quoted(xs), Quoted(ys));
+            if (std::fabs(*x) > 1.f || std::fabs(*y) > 1.f)
+                return fmt::format("xr axis stick: {} {} is outside -1..1", Excerpt(xs), Excerpt(ys));
+            e_.point = {*x, *y};
+            return {};
+        }
+        if (name != "trigger" && name != "grip")
+            return fmt::format("xr axis: unknown axis {} (stick trigger grip)", Quoted(name));
+        e_.xrControl = name == "trigger" ? XrControl::Trigger : XrControl::Grip;
+        const std::string_view word = words_.Next();
+        const auto value = Number<float>(word);
+        if (!value) return fmt::format("xr axis {}: expected a value, got {}", name, Quoted(word));
+        if (*value < 0.f || *value > 1.f) return fmt::format("xr axis {}: {} is outside 0..1", name, Excerpt(word));
+        e_.value = *value;
+        return {};
+    }
+
+    std::string ParseXrRotate() {
+        e_.kind = Kind::XrRotate;
+        const std::string_view name = words_.Next();
+        if (name == "head") e_.xrSide = XrSide::Head;
+        else if (const auto side = Lookup(kXrHands, name)) e_.xrSide = *side;
+        else return fmt::format("xr rotate: expected left, right or head, got {}", Quoted(name));
+        float angles[3];
+        for (float& a : angles) {
+            const std::string_view word = words_.Next();
+            const auto value = Number<float>(word);
+            if (!value) return fmt::format("xr rotate: expected pitch, yaw and roll in degrees, got {}", Quoted(word));
+            a = *value;
+        }
+        e_.angles = {angles[0], angles[1], angles[2]};
+        return {};
+    }
+
     std::string Point(std::string_view what) {
         const std::string_view xs = words_.Next();
         const std::string_view ys = words_.Next();
@@ -235,6 +323,18 @@ public:
             case Kind::TouchDown:
                 if (!fingers_.insert(e.finger).second) return fmt::format("touch down: finger {} is already down", e.finger);
                 return {};
+            case Kind::XrConnect:
+                if (!hands_.insert(int(e.xrSide)).second) return fmt::format("xr connect: {} is already connected", HandName(e));
+                return {};
+            case Kind::XrDisconnect: {
+                std::string reason = Connected(e, "disconnect");
+                hands_.erase(int(e.xrSide));
+                return reason;
+            }
+            case Kind::XrButtonDown:
+            case Kind::XrButtonUp: return Connected(e, "button");
+            case Kind::XrAxis: return Connected(e, "axis");
+            case Kind::XrRotate: return e.xrSide == ScriptEvent::XrSide::Head ? std::string() : Connected(e, "rotate");
             case Kind::TouchMove: return Down(e.finger, "move");
             case Kind::TouchUp: {
                 std::string reason = Down(e.finger, "up");
@@ -246,11 +346,17 @@ public:
     }
 
 private:
+    static std::string_view HandName(const ScriptEvent& e) { return e.xrSide == ScriptEvent::XrSide::Left ? "left" : "right"; }
+    std::string Connected(const ScriptEvent& e, std::string_view action) const {
+        return hands_.count(int(e.xrSide)) ? std::string()
+                                            : fmt::format("xr {}: {} is not connected", action, HandName(e));
+    }
     std::string Down(int finger, std::string_view action) const {
         return fingers_.count(finger) ? std::string() : fmt::format("touch {}: finger {} is not down", action, finger);
     }
     bool padConnected_ = false;
     std::set<int> fingers_;
+    std::set<int> hands_;
 };
 
 std::string LineError(int line, std::string_view reason) { return fmt::format("line {}: {}", line, reason); }

@@ -20,8 +20,12 @@ struct ScriptEvent {
         TouchDown, TouchMove, TouchUp,
         PadConnect, PadDown, PadUp, PadAxis,
         Click, Screenshot,
-        FocusLost, FocusGained
+        FocusLost, FocusGained,
+        XrConnect, XrDisconnect, XrButtonDown, XrButtonUp, XrAxis, XrRotate
     };
+    // Headset lines: which hand controller (or the head, for `xr rotate`) and which control.
+    enum class XrSide { Left, Right, Head };
+    enum class XrControl { Primary, Secondary, Menu, Trigger, Grip, Stick };
 
     double time = 0;  // seconds of real time since start
     int line = 0;
@@ -31,8 +35,11 @@ struct ScriptEvent {
     GamepadButton padButton = GamepadButton::South;
     GamepadAxis axis = GamepadAxis::LeftX;
     int finger = 0;
-    Vector2 point{0.f};  // window pixels, origin top left, as written
+    Vector2 point{0.f};  // window pixels, origin top left, as written; xr axis stick: x, y
     float value = 0;     // axis value in the engine's convention (stick y up)
+    XrSide xrSide = XrSide::Right;
+    XrControl xrControl = XrControl::Primary;
+    Vector3 angles{0.f};  // xr rotate: pitch, yaw, roll in degrees
     std::string text;    // click: the object name; screenshot: the file
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/util/log.h"
+#include "engine/xr/xr.h"
 
 namespace eng {
 namespace {
@@ -104,6 +105,12 @@ void ScriptedInput::Apply(const ScriptEvent& e) {
         case Kind::Screenshot: Screenshot(e); break;
         case Kind::FocusLost: Application::SetFocused(false); break;
         case Kind::FocusGained: Application::SetFocused(true); break;
+        case Kind::XrConnect:
+        case Kind::XrDisconnect:
+        case Kind::XrButtonDown:
+        case Kind::XrButtonUp:
+        case Kind::XrAxis:
+        case Kind::XrRotate: ApplyXr(e); break;
         default: ApplyPad(e); break;
     }
 }
@@ -119,6 +126,43 @@ void ScriptedInput::ApplyPad(const ScriptEvent& e) {
         pad_->SetAxis(e.axis, e.value);
     else
         pad_->Set(e.padButton, e.kind == Kind::PadDown);
+}
+
+void ScriptedInput::ApplyXr(const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    using Control = ScriptEvent::XrControl;
+    using xr::XR;
+    if (e.kind == Kind::XrRotate && e.xrSide == ScriptEvent::XrSide::Head) {
+        XR::SetHeadRotation(Euler(e.angles));
+        return;
+    }
+    int& id = xrHands_[e.xrSide == ScriptEvent::XrSide::Left ? 0 : 1];
+    const bool left = e.xrSide == ScriptEvent::XrSide::Left;
+    switch (e.kind) {
+        case Kind::XrConnect:
+            id = XR::Connect(left ? "Scripted left controller" : "Scripted right controller",
+                             xr::kHandController | (left ? xr::Left : xr::Right)).id;
+            return;
+        case Kind::XrDisconnect:
+            XR::Disconnect(id);
+            id = 0;
+            return;
+        case Kind::XrRotate: XR::SetFeature(id, xr::QuaternionFeature::DeviceRotation, Euler(e.angles)); return;
+        case Kind::XrAxis:
+            if (e.xrControl == Control::Stick) {
+                XR::SetFeature(id, xr::Vector2Feature::Primary2DAxis, e.point);
+                XR::SetFeature(id, xr::BoolFeature::Primary2DAxisTouch, e.point != Vector2(0.f));
+            } else {
+                XR::SetFeature(id, e.xrControl == Control::Trigger ? xr::FloatFeature::Trigger : xr::FloatFeature::Grip,
+                               e.value);
+            }
+            return;
+        default: break;
+    }
+    static constexpr xr::BoolFeature kButtons[] = {xr::BoolFeature::PrimaryButton, xr::BoolFeature::SecondaryButton,
+                                                   xr::BoolFeature::MenuButton,    xr::BoolFeature::TriggerButton,
+                                                   xr::BoolFeature::GripButton,    xr::BoolFeature::Primary2DAxisClick};
+    XR::SetFeature(id, kButtons[int(e.xrControl)], e.kind == Kind::XrButtonDown);
 }
 
 void ScriptedInput::Click(const ScriptEvent& e) {

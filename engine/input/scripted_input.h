@@ -42,6 +42,7 @@ public:
 private:
     void Apply(const ScriptEvent& e);
     void ApplyPad(const ScriptEvent& e);
+    void ApplyXr(const ScriptEvent& e);
     void Click(const ScriptEvent& e);
     void Screenshot(const ScriptEvent& e) const;
     // Window pixels, origin top left, to screen pixels, origin bottom left.
@@ -52,6 +53,7 @@ private:
     ScriptedInputOptions options_;
     std::size_t next_ = 0;
     Gamepad* pad_ = nullptr;
+    int xrHands_[2] = {0, 0};  // device ids of the scripted left and right controllers
     bool clickHeld_ = false;
 };
 

@@ -1,33 +1,84 @@
 #include "engine/xr/xr.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/world.h"
 
 namespace eng::xr {
 namespace {
 
-struct State {
+struct DeviceValues {
+    std::array<bool, std::size_t(BoolFeature::Count)> bools{};
+    std::array<float, std::size_t(FloatFeature::Count)> floats{};
+    std::array<Vector2, std::size_t(Vector2Feature::Count)> vectors2{};
+    std::array<Vector3, std::size_t(Vector3Feature::Count)> vectors3{};
+    std::array<Quaternion, std::size_t(QuaternionFeature::Count)> rotations{};
+    DeviceValues() { rotations.fill(Quaternion(1, 0, 0, 0)); }
+};
+
+struct Connected {
+    InputDevice device;
+    DeviceValues values;
+};
+
+struct State : Service {
     Simulation simulation;
     bool initStarted = false;
     std::int64_t initDoneFrame = 0;
     bool loaderActive = false;
     bool running = false;
     std::vector<InputSubsystem> inputs;
-    std::vector<InputDevice> devices;
+    std::vector<Connected> devices;
     int nextDeviceId = 1;
+    Quaternion head{1, 0, 0, 0};
     Event<InputDevice> connected;
     Event<InputDevice> disconnected;
 };
 
+// Outside any world (a tool, a static initialiser) the layer still answers.
 State& S() {
-    static State s;
-    return s;
+    static State outside;
+    return World::Exists() ? World::Current().Get<State>() : outside;
 }
 
 std::int64_t Frame() { return World::Exists() ? World::Current().time().frameCount : 0; }
 
+Connected* Find(int id) {
+    for (Connected& c : S().devices)
+        if (c.device.id == id) return &c;
+    return nullptr;
+}
+
+bool IsController(const InputDevice& d) { return d.Has(HeldInHand) || d.Has(Controller); }
+
+template <class T, class F, std::size_t N>
+bool Read(const InputDevice& device, const std::array<T, N> DeviceValues::*field, F f, bool controllerOnly, T& out) {
+    const Connected* c = Find(device.id);
+    if (!c || (controllerOnly && !IsController(c->device))) return false;
+    out = (c->values.*field)[std::size_t(f)];
+    return true;
+}
+
+template <class T, class F, std::size_t N>
+void Write(int id, std::array<T, N> DeviceValues::*field, F f, T value) {
+    if (Connected* c = Find(id)) (c->values.*field)[std::size_t(f)] = value;
+}
+
 }  // namespace
+
+std::string CharacteristicsText(std::uint32_t flags) {
+    static const std::pair<std::uint32_t, const char*> names[] = {
+        {HeadMounted, "HeadMounted"}, {Camera, "Camera"},
+        {HeldInHand, "HeldInHand"},   {HandTracking, "HandTracking"},
+        {EyeTracking, "EyeTracking"}, {TrackedDevice, "TrackedDevice"},
+        {Controller, "Controller"},   {TrackingReference, "TrackingReference"},
+        {Left, "Left"},               {Right, "Right"}};
+    std::string text;
+    for (auto& [flag, name] : names)
+        if (flags & flag) text += (text.empty() ? "" : ", ") + std::string(name);
+    return text.empty() ? "None" : text;
+}
 
 void XR::Simulate(const Simulation& simulation) {
     State& s = S();
@@ -37,6 +88,7 @@ void XR::Simulate(const Simulation& simulation) {
     s.running = false;
     s.inputs.clear();
     s.devices.clear();
+    s.head = Quaternion(1, 0, 0, 0);
 }
 
 void XR::InitializeLoader() {
@@ -73,35 +125,63 @@ bool XR::displayRunning() { return S().running; }
 std::string XR::loadedDeviceName() { return S().running ? S().simulation.deviceName : std::string(); }
 std::vector<InputSubsystem>& XR::inputSubsystems() { return S().inputs; }
 
-void XR::GetDevices(std::vector<InputDevice>& out) {
-    out.clear();
-    out.insert(out.end(), S().devices.begin(), S().devices.end());
-}
+void XR::GetDevices(std::vector<InputDevice>& out) { GetDevicesWithCharacteristics(None, out); }
 
 void XR::GetDevicesWithCharacteristics(std::uint32_t flags, std::vector<InputDevice>& out) {
     out.clear();
-    for (const InputDevice& d : S().devices)
-        if (d.Has(flags)) out.push_back(d);
+    for (const Connected& c : S().devices)
+        if (c.device.Has(flags)) out.push_back(c.device);
+}
+
+InputDevice XR::FirstWith(std::uint32_t flags) {
+    for (const Connected& c : S().devices)
+        if (c.device.Has(flags)) return c.device;
+    return {};
 }
 
 InputDevice XR::Connect(std::string name, std::uint32_t characteristics) {
     State& s = S();
     InputDevice d{s.nextDeviceId++, std::move(name), characteristics};
-    s.devices.push_back(d);
+    s.devices.push_back({d, {}});
     s.connected.Invoke(d);
     return d;
 }
 
 void XR::Disconnect(int id) {
     State& s = S();
-    auto it = std::find_if(s.devices.begin(), s.devices.end(), [id](const InputDevice& d) { return d.id == id; });
+    auto it = std::find_if(s.devices.begin(), s.devices.end(), [id](const Connected& c) { return c.device.id == id; });
     if (it == s.devices.end()) return;
-    InputDevice d = *it;
+    InputDevice d = it->device;
     s.devices.erase(it);
     s.disconnected.Invoke(d);
 }
 
 Event<InputDevice>& XR::deviceConnected() { return S().connected; }
 Event<InputDevice>& XR::deviceDisconnected() { return S().disconnected; }
+
+bool XR::TryGetFeatureValue(const InputDevice& device, BoolFeature f, bool& out) {
+    return Read(device, &DeviceValues::bools, f, true, out);
+}
+bool XR::TryGetFeatureValue(const InputDevice& device, FloatFeature f, float& out) {
+    return Read(device, &DeviceValues::floats, f, true, out);
+}
+bool XR::TryGetFeatureValue(const InputDevice& device, Vector2Feature f, Vector2& out) {
+    return Read(device, &DeviceValues::vectors2, f, true, out);
+}
+bool XR::TryGetFeatureValue(const InputDevice& device, Vector3Feature f, Vector3& out) {
+    return Read(device, &DeviceValues::vectors3, f, false, out);
+}
+bool XR::TryGetFeatureValue(const InputDevice& device, QuaternionFeature f, Quaternion& out) {
+    return Read(device, &DeviceValues::rotations, f, false, out);
+}
+
+void XR::SetFeature(int id, BoolFeature f, bool value) { Write(id, &DeviceValues::bools, f, value); }
+void XR::SetFeature(int id, FloatFeature f, float value) { Write(id, &DeviceValues::floats, f, value); }
+void XR::SetFeature(int id, Vector2Feature f, Vector2 value) { Write(id, &DeviceValues::vectors2, f, value); }
+void XR::SetFeature(int id, Vector3Feature f, Vector3 value) { Write(id, &DeviceValues::vectors3, f, value); }
+void XR::SetFeature(int id, QuaternionFeature f, Quaternion value) { Write(id, &DeviceValues::rotations, f, value); }
+
+Quaternion XR::headRotation() { return S().head; }
+void XR::SetHeadRotation(Quaternion rotation) { S().head = rotation; }
 
 }  // namespace eng::xr

@@ -1,11 +1,13 @@
 #pragma once
 // The XR layer. No headset runtime is present on a desktop: the layer is simulated, and
-// tests script what a loader start does and which devices are connected.
+// tests and input scripts say what a loader start does, which devices are connected and
+// what their buttons, axes and poses read. The state belongs to the current world.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/math/math.h"
 
 namespace eng::xr {
 
@@ -23,6 +25,12 @@ enum Characteristics : std::uint32_t {
     Right = 512,
 };
 
+// The set flags by name, ", "-separated; "None" for none.
+std::string CharacteristicsText(std::uint32_t flags);
+
+// The flags a simulated hand controller reports (with Left or Right).
+inline constexpr std::uint32_t kHandController = HeldInHand | TrackedDevice | Controller;
+
 struct InputDevice {
     int id = 0;
     std::string name;
@@ -31,6 +39,17 @@ struct InputDevice {
     // True when every asked flag is present.
     bool Has(std::uint32_t flags) const { return (characteristics & flags) == flags; }
 };
+
+// Feature values of a device, by kind. Hand controllers have all of them; other devices
+// only their pose (rotation, velocity, angular acceleration).
+enum class BoolFeature {
+    PrimaryButton, SecondaryButton, MenuButton, TriggerButton, GripButton,
+    Primary2DAxisClick, Primary2DAxisTouch, Count
+};
+enum class FloatFeature { Trigger, Grip, Count };
+enum class Vector2Feature { Primary2DAxis, Count };
+enum class Vector3Feature { DeviceVelocity, DeviceAngularAcceleration, Count };
+enum class QuaternionFeature { DeviceRotation, Count };
 
 struct InputSubsystem {
     std::string text;
@@ -70,8 +89,28 @@ public:
     static void GetDevicesWithCharacteristics(std::uint32_t flags, std::vector<InputDevice>& out);
     static InputDevice Connect(std::string name, std::uint32_t characteristics);
     static void Disconnect(int id);
+    // The connected device with every asked flag that connected first; invalid when none.
+    static InputDevice FirstWith(std::uint32_t flags);
     static Event<InputDevice>& deviceConnected();
     static Event<InputDevice>& deviceDisconnected();
+
+    // False (and `out` untouched) when the device is not connected or lacks the feature.
+    static bool TryGetFeatureValue(const InputDevice& device, BoolFeature f, bool& out);
+    static bool TryGetFeatureValue(const InputDevice& device, FloatFeature f, float& out);
+    static bool TryGetFeatureValue(const InputDevice& device, Vector2Feature f, Vector2& out);
+    static bool TryGetFeatureValue(const InputDevice& device, Vector3Feature f, Vector3& out);
+    static bool TryGetFeatureValue(const InputDevice& device, QuaternionFeature f, Quaternion& out);
+
+    // Simulation side: what a connected device reads from now on (ignored for unknown ids).
+    static void SetFeature(int id, BoolFeature f, bool value);
+    static void SetFeature(int id, FloatFeature f, float value);
+    static void SetFeature(int id, Vector2Feature f, Vector2 value);
+    static void SetFeature(int id, Vector3Feature f, Vector3 value);
+    static void SetFeature(int id, QuaternionFeature f, Quaternion value);
+
+    // The headset's orientation (identity until set); the rig's head follows it.
+    static Quaternion headRotation();
+    static void SetHeadRotation(Quaternion rotation);
 };
 
 }  // namespace eng::xr

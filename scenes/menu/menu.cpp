@@ -18,6 +18,7 @@
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr.h"
 #include "engine/core/world.h"
 
 namespace scenes {
@@ -44,6 +45,7 @@ void BuildMenu() {
     AnimatePanels(panels);
     BuildDecoration(panels);
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
+    BuildVRKontroler();
     hra::Engine* engine = BuildFlight(panels);
     BuildLeaderboards(panels);
     BuildCorridor();

@@ -263,7 +263,7 @@ bool Litatko::Smrtelny(const eng::Collider& other) const {
 void Litatko::Otres() {
     if (vibrace) return;
     vibrace = true;
-    VR_Kontroler::XROvladac.ProvedVibraciAktivniOvladac(0.2f, 0.6f);
+    if (VR_Kontroler::instance) VR_Kontroler::instance->XROvladac.ProvedVibraciAktivniOvladac(0.2f, 0.6f);
 }
 
 void Litatko::UkonciHru() {

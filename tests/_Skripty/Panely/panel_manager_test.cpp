@@ -5,6 +5,7 @@
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "scenes/vr.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
@@ -193,6 +194,7 @@ TEST_F(BackInput, GatedByTheEscapeSwitch) {
 TEST_F(BackInput, InAStandaloneHeadsetTheControllerBackButtonGoesBack) {
     Arm();
     hra::VR_System::_vr = VR::OculusQuest;
+    scenes::BuildVRKontroler();
     Script("0.1 key down Escape\n0.12 key up Escape\n0.2 pad connect\n0.3 pad down east\n0.32 pad up east\n");
     tw.StepSeconds(0.2);
     EXPECT_EQ(backs, 0) << "no rig, no back action";

@@ -59,6 +59,33 @@ TEST(InputScriptParse, EveryEventFormOfTheFormatIsRead) {
     EXPECT_EQ(events[12].line, 15);
 }
 
+TEST(InputScriptParse, HeadsetLinesNameTheHandTheControlAndTheValues) {
+    using Side = eng::ScriptEvent::XrSide;
+    using Control = eng::ScriptEvent::XrControl;
+    const auto events = Parse(
+        "1 xr connect left\n"
+        "1 xr button left menu down\n"
+        "1 xr button left stick up\n"
+        "1 xr axis left stick -0.5 1\n"
+        "1 xr axis left grip 0.25\n"
+        "1 xr rotate left 10 -20 30.5\n"
+        "1 xr rotate head 0 15 0\n"
+        "1 xr disconnect left\n");
+    ASSERT_EQ(events.size(), 8u);
+    EXPECT_EQ(events[0].kind, Kind::XrConnect);
+    EXPECT_EQ(events[0].xrSide, Side::Left);
+    EXPECT_EQ(events[1].kind, Kind::XrButtonDown);
+    EXPECT_EQ(events[1].xrControl, Control::Menu);
+    EXPECT_EQ(events[2].kind, Kind::XrButtonUp);
+    EXPECT_EQ(events[2].xrControl, Control::Stick);
+    EXPECT_EQ(events[3].point, eng::Vector2(-0.5f, 1));
+    EXPECT_EQ(events[4].xrControl, Control::Grip);
+    EXPECT_FLOAT_EQ(events[4].value, 0.25f);
+    EXPECT_EQ(events[5].angles, eng::Vector3(10, -20, 30.5f));
+    EXPECT_EQ(events[6].xrSide, Side::Head);
+    EXPECT_EQ(events[7].kind, Kind::XrDisconnect);
+}
+
 TEST(InputScriptParse, EventsAreOrderedByTimeKeepingTheFileOrderForEqualTimes) {
     const auto events = Parse("1.0 key up A\n0.5 key down A\n0.5 key down B\n");
     ASSERT_EQ(events.size(), 3u);
@@ -151,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"0.5 focus lost now", 1, "unexpected \"now\""},
         BadLine{"0.5 click", 1, "click: missing the UI object name"},
         BadLine{"0.5 click   # the name went into the comment", 1, "missing the UI object name"},
-        BadLine{"0.5 screenshot", 1, "screenshot: missing the file name"}));
+        BadLine{"0.5 screenshot", 1, "screenshot: missing the file name"},
+        BadLine{"0.5 xr connect middle", 1, "xr connect: expected left or right, got \"middle\""},
+        BadLine{"0.5 xr connect head", 1, "expected left or right"},
+        BadLine{"0.5 xr connect left\n0.6 xr connect left", 2, "xr connect: left is already connected"},
+        BadLine{"0.5 xr button right primary down", 1, "xr button: right is not connected"},
+        BadLine{"0.5 xr connect left\n0.6 xr disconnect left\n0.7 xr axis left trigger 1", 3, "left is not connected"},
+        BadLine{"0.5 xr rotate right 0 0 0", 1, "xr rotate: right is not connected"},
+        BadLine{"0.5 xr connect right\n0.6 xr button right thumb down", 2, "unknown button \"thumb\""},
+        BadLine{"0.5 xr connect right\n0.6 xr button right primary press", 2, "expected down or up"},
+        BadLine{"0.5 xr connect right\n0.6 xr axis right stick 1.5 0", 2, "outside -1..1"},
+        BadLine{"0.5 xr connect right\n0.6 xr axis right stick 1", 2, "expected x and y"},
+        BadLine{"0.5 xr connect right\n0.6 xr axis right trigger -0.1", 2, "outside 0..1"},
+        BadLine{"0.5 xr connect right\n0.6 xr axis right wheel 1", 2, "unknown axis \"wheel\""},
+        BadLine{"0.5 xr rotate head 0 10", 1, "expected pitch, yaw and roll"},
+        BadLine{"0.5 xr shake", 1, "xr: expected connect, disconnect, button, axis or rotate"}));
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "tests/engine/input/timeline.h"
+#include "engine/xr/xr.h"
 
 namespace {
 
@@ -134,6 +135,49 @@ TEST_F(InputScripted, TwoFingersAreListedInTheOrderTheyBegan) {
     ASSERT_EQ(eng::Input::touchCount(), 1);
     EXPECT_EQ(eng::Input::GetTouch(0).fingerId, 2);
     EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Stationary);
+}
+
+TEST_F(InputScripted, HeadsetLinesConnectHandControllersAndSetTheirFeatures) {
+    using eng::xr::XR;
+    Play(
+        "0.1 xr connect right\n"
+        "0.2 xr button right secondary down\n"
+        "0.2 xr axis right stick 0.5 -1\n"
+        "0.2 xr axis right trigger 0.75\n"
+        "0.2 xr rotate right 0 90 0\n"
+        "0.2 xr rotate head 20 0 0\n"
+        "0.3 xr button right secondary up\n"
+        "0.4 xr disconnect right\n");
+    tw.Step(9);
+    const eng::xr::InputDevice right = XR::FirstWith(eng::xr::kHandController | eng::xr::Right);
+    ASSERT_TRUE(right.isValid());
+    EXPECT_FALSE(XR::FirstWith(eng::xr::Left).isValid());
+    bool secondary = true;
+    EXPECT_TRUE(XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary));
+    EXPECT_FALSE(secondary);
+    tw.Step(9);
+    XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary);
+    EXPECT_TRUE(secondary);
+    eng::Vector2 stick(0.f);
+    float trigger = 0;
+    eng::Quaternion rotation;
+    bool touched = false;
+    XR::TryGetFeatureValue(right, eng::xr::Vector2Feature::Primary2DAxis, stick);
+    XR::TryGetFeatureValue(right, eng::xr::BoolFeature::Primary2DAxisTouch, touched);
+    XR::TryGetFeatureValue(right, eng::xr::FloatFeature::Trigger, trigger);
+    XR::TryGetFeatureValue(right, eng::xr::QuaternionFeature::DeviceRotation, rotation);
+    EXPECT_EQ(stick, eng::Vector2(0.5f, -1));
+    EXPECT_TRUE(touched);
+    EXPECT_FLOAT_EQ(trigger, 0.75f);
+    EXPECT_NEAR(eng::Angle(rotation * eng::kForward, eng::kRight), 0, 1e-3);
+    EXPECT_NEAR(eng::Angle(XR::headRotation() * eng::kForward, eng::Vector3(0, -0.342f, 0.940f)), 0, 0.1);
+    tw.Step(9);
+    XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary);
+    EXPECT_FALSE(secondary);
+    tw.Step(9);
+    EXPECT_FALSE(XR::FirstWith(eng::xr::Right).isValid());
+    EXPECT_FALSE(XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary))
+        << "a disconnected controller reads nothing";
 }
 
 TEST_F(InputScripted, VirtualGamepadConnectsThenGivesButtonEdgesAndEngineAxes) {

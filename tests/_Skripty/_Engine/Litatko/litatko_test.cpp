@@ -14,6 +14,8 @@
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "scenes/menu/animations.h"
+#include "scenes/vr.h"
+#include "engine/xr/tracking.h"
 #include "tests/_Skripty/_Engine/Engine/engine_fixture.h"
 
 namespace {
@@ -22,8 +24,14 @@ using namespace enginetest;
 
 class LitatkoLet : public EngineScena {
 protected:
-    LitatkoLet() { hra::VR_Kontroler::XROvladac = {}; }
-    ~LitatkoLet() override { hra::VR_Kontroler::XROvladac = {}; }
+    // The headset's right hand points; its anchor records the haptics.
+    eng::xr::HandController& PravaRuka() {
+        eng::Instantiate(scenes::VRRigTemplate());
+        scenes::BuildVRKontroler();
+        eng::xr::XR::Connect("Right", eng::xr::kHandController | eng::xr::Right);
+        tw.Step(2);
+        return *hra::VR_Kamera::instance->oculusRift.rightHandAnchor->GetComponent<eng::xr::HandController>();
+    }
 
     // Flies in `mode` (the events run while their flag is on) and returns the machine.
     hra::Litatko& Let(Mode mode) {
@@ -120,6 +128,7 @@ TEST_F(LitatkoLet, ContactEndsTheRunByModeAndTag) {
 
 TEST_F(LitatkoLet, CrashEndsTheRunOnceWithOneShakeAndOneVibration) {
     Let(Mode::Explorer);
+    eng::xr::HandController& ruka = PravaRuka();
     Prekazka("Untagged");
     tw.StepSeconds(1);
     ASSERT_TRUE(E().konecHry);
@@ -131,9 +140,9 @@ TEST_F(LitatkoLet, CrashEndsTheRunOnceWithOneShakeAndOneVibration) {
     for (const auto& line : tw.log().lines()) konec += line.text == "Konec hry";
     EXPECT_EQ(konec, 1) << "the run ended once";
     EXPECT_EQ(hra::ChovaniKamery::instance->PocetShake(), 1);
-    EXPECT_EQ(hra::VR_Kontroler::XROvladac.pocetVibraci, 1);
-    EXPECT_FLOAT_EQ(hra::VR_Kontroler::XROvladac.silaVibrace, 0.2f);
-    EXPECT_FLOAT_EQ(hra::VR_Kontroler::XROvladac.delkaVibrace, 0.6f);
+    EXPECT_EQ(ruka.haptics.count, 1);
+    EXPECT_FLOAT_EQ(ruka.haptics.amplitude, 0.2f);
+    EXPECT_FLOAT_EQ(ruka.haptics.duration, 0.6f);
     auto* collider = Engine::soucasneLitatko->GetComponent<eng::Collider>();
     EXPECT_FALSE(collider->isTrigger()) << "the wreck collides";
 }

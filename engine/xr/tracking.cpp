@@ -1,0 +1,25 @@
+#include "engine/xr/tracking.h"
+
+namespace eng::xr {
+
+InputDevice HandController::device() const {
+    return XR::FirstWith(kHandController | (hand == Hand::Left ? Left : Right));
+}
+
+bool HandController::SendHapticImpulse(float amplitude, float duration) {
+    if (!device().isValid()) return false;
+    haptics.count++;
+    haptics.amplitude = Clamp01(amplitude);
+    haptics.duration = duration;
+    return true;
+}
+
+void HandController::Update() {
+    Quaternion rotation;
+    if (XR::TryGetFeatureValue(device(), QuaternionFeature::DeviceRotation, rotation))
+        transform().SetLocalRotation(rotation);
+}
+
+void HeadPose::Update() { transform().SetLocalRotation(XR::headRotation()); }
+
+}  // namespace eng::xr
