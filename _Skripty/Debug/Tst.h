@@ -1,7 +1,7 @@
 #pragma once
 // Development tests: a haptic check of both hands, and two components whose work belongs to
 // scene editing (nothing at run time).
-#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/Ovladani/XR_Ovladac.h"
 #include "engine/core/world.h"
 
 namespace hra {
@@ -10,8 +10,7 @@ class Tst : public eng::Component {
 public:
     float defaultAmplitude = 1;
     float defaultDuration = 1;
-    XR_Ovladac* XRlevy = nullptr;
-    XR_Ovladac* XRpravy = nullptr;
+    eng::Ref<XR_Ovladac> XRlevy, XRpravy;
 
     void SendHaptics() {
         Impuls(XRlevy);
@@ -20,8 +19,8 @@ public:
     void Start() override { StartRoutine(Postupne()); }
 
 private:
-    void Impuls(XR_Ovladac* ovladac) const {
-        if (ovladac) ovladac->ProvedVibraciAktivniOvladac(defaultAmplitude, defaultDuration);
+    void Impuls(const eng::Ref<XR_Ovladac>& ovladac) const {
+        if (ovladac) ovladac->ProvedVibraci(defaultAmplitude, defaultDuration);
     }
     eng::Routine Postupne() {
         co_await eng::WaitRealSeconds(5);

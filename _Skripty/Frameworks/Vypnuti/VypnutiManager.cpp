@@ -62,7 +62,7 @@ eng::Routine VypnutiManager::HlidejZpet() {
 }
 
 bool VypnutiManager::ZpetStisknuto() {
-    if (VR_System::MamVR()) return VR_Kontroler::MamOvladac() && VR_Kontroler::StisknutiVRTlacitkaZpet();
+    if (VR_System::MamVR()) return VR_Kontroler::instance && VR_Kontroler::instance->StisknutiVRTlacitkaZpet();
     eng::Keyboard* k = eng::Keyboard::current();
     eng::Gamepad* pad = eng::Gamepad::current();
     return (k && k->down(eng::Key::Escape)) || (pad && pad->down(eng::GamepadButton::East));

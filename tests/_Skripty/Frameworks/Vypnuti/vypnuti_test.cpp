@@ -5,6 +5,7 @@
 #include "_Skripty/Frameworks/Vypnuti/VypnutiManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
@@ -81,6 +82,7 @@ TEST_F(Vypnuti, TheBackKeyByDevice) {
         float kdy;       // seconds after the manager wakes
         bool klavesnice;
         bool otevre;
+        bool fasada = true;  // the VR input facade in the scene
     };
     const Case cases[] = {
         {VR::Vypnuto, false, 0.5f, true, true},
@@ -89,6 +91,7 @@ TEST_F(Vypnuti, TheBackKeyByDevice) {
         {VR::Vypnuto, true, 0.5f, false, true},
         {VR::Vypnuto, false, 0.01f, true, false},
         {VR::OculusQuest, false, 0.5f, true, true},
+        {VR::OculusQuest, false, 0.5f, true, false, false},
         {VR::DaydreamVR, false, 0.5f, true, false},
         {VR::GoogleVRTlacitkove, false, 0.5f, true, false},
         {VR::KvortaVRBezTlacitek, false, 0.5f, true, false},
@@ -98,10 +101,13 @@ TEST_F(Vypnuti, TheBackKeyByDevice) {
         const float ted = eng::Time::realtimeSinceStartup();
         const std::string stisk = c.pad ? "pad down east" : "key down Escape";
         Script(std::to_string(ted) + " pad connect\n" + std::to_string(ted + c.kdy) + " " + stisk + "\n", c.klavesnice);
+        eng::GameObject* fasada = c.fasada ? eng::GameObject::Create("VR_Kontroler") : nullptr;
+        if (fasada) fasada->AddComponent<hra::VR_Kontroler>();
         Manager();
         tw.StepSeconds(0.6);
-        EXPECT_EQ(vm->DialogZobrazen(), c.otevre) << int(c.vr) << " " << stisk << " " << c.kdy << " " << c.klavesnice;
+        EXPECT_EQ(vm->DialogZobrazen(), c.otevre) << int(c.vr) << " " << stisk << " " << c.kdy << " " << c.klavesnice << c.fasada;
         eng::DestroyImmediate(&vm->gameObject());
+        if (fasada) eng::DestroyImmediate(fasada);
         eng::ShutdownInput();
     }
 }
