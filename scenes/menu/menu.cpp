@@ -6,6 +6,7 @@
 #include "scenes/menu/extras.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/joystick.h"
 #include "scenes/menu/mise.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
@@ -59,6 +60,7 @@ void BuildMenu() {
     BuildMenuExtras(panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
+    BuildKonfigurujJoysticky(panels);
 }
 
 }  // namespace scenes
