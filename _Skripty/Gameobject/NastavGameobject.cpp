@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/input/touch.h"
+#include "engine/platform/device.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
 
@@ -73,13 +74,6 @@ void NastavGameobject::Aplikuj() {
 
 namespace {
 
-std::tm Ted() {
-    std::time_t t = std::time(nullptr);
-    std::tm mistni{};
-    localtime_r(&t, &mistni);
-    return mistni;
-}
-
 void Nastav(const std::vector<eng::Ref<eng::GameObject>>& objekty, bool stav) {
     for (const auto& o : objekty)
         if (o) o->SetActive(stav);
@@ -88,7 +82,7 @@ void Nastav(const std::vector<eng::Ref<eng::GameObject>>& objekty, bool stav) {
 }  // namespace
 
 void NastavGameobjectDatum::Start() {
-    const std::tm ted = mistniCas ? mistniCas() : Ted();
+    const std::tm ted = mistniCas ? mistniCas() : eng::LocalTimeNow();
     const bool dosazeno = std::tuple(ted.tm_year + 1900, ted.tm_mon + 1, ted.tm_mday, ted.tm_hour, ted.tm_min, ted.tm_sec) >
                           std::tuple(rok, mesic, den, 0, 0, 0);
     eng::Log(dosazeno ? "NastavPodleDatumu: Datum dosazeno" : "NastavPodleDatumu: Datum nedosazeno");

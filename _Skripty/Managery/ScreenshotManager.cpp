@@ -3,19 +3,13 @@
 #include <filesystem>
 
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/render/quality.h"
 #include "engine/render/screenshot.h"
 #include "engine/util/log.h"
 
 namespace hra {
 namespace {
-
-std::tm Ted() {
-    std::time_t t = std::time(nullptr);
-    std::tm mistni{};
-    localtime_r(&t, &mistni);
-    return mistni;
-}
 
 // The configured name as a plain file name: no directory of it is followed.
 std::string JmenoSouboru(const std::string& nazev) {
@@ -30,7 +24,7 @@ std::string JmenoSouboru(const std::string& nazev) {
 }  // namespace
 
 std::string ScreenshotManager::Cesta() {
-    const std::tm t = mistniCas ? mistniCas() : Ted();
+    const std::tm t = mistniCas ? mistniCas() : eng::LocalTimeNow();
     char razitko[32];
     std::strftime(razitko, sizeof razitko, "%d-%m-%Y-%H-%M-%S", &t);
     const std::string soubor = JmenoSouboru(nastaveni.nazevSouboru) + "_" + razitko + ".png";

@@ -96,12 +96,13 @@ hra::TipManager::TipNastaveni Tip(eng::Transform* tabulky, const char* text, boo
 void BuildTips(hra::PanelManager* panels) {
     eng::GameObject* garaz = panels->NajdiPanelPodleJmena(panel::kGaraz);
     if (!garaz) return;
-    eng::Image* box = DefaultControls::CreateImage(&garaz->transform(), "Tip", {940, 54});
+    // Along the top, right of "Back", clear of the bars and the machine.
+    eng::Image* box = DefaultControls::CreateImage(&garaz->transform(), "Tip", {840, 50});
     box->SetColor({0.05f, 0.08f, 0.16f, 0.85f});
     box->SetRaycastTarget(false);
-    Rect(box).SetAnchoredPosition({0, 205});
-    eng::Text* text = Napis(&box->transform(), "", "Tip Text", {0, 0}, {920, 50});
-    text->SetFontSize(26);
+    Rect(box).SetAnchoredPosition({190, 290});
+    eng::Text* text = Napis(&box->transform(), "", "Tip Text", {0, 0}, {820, 46});
+    text->SetFontSize(24);
     eng::GameObject* go = eng::GameObject::Create("TipManager");
     auto* tipy = go->AddComponent<hra::TipManager>();
     tipy->panelZobrazeniTipu = garaz;

@@ -101,6 +101,8 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
 
 bool Zluta(const unsigned char* c) { return c[0] > 200 && c[1] > 170 && c[2] < 120; }
 bool Modra(const unsigned char* c) { return c[0] < 120 && c[1] > 150 && c[2] > 220; }
+bool Bila(const unsigned char* c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; }
+bool Plna(const unsigned char* c) { return c[2] > c[0] + 60 && c[2] > 200; }
 
 struct Obrazek {
     int w = 0, h = 0;
@@ -115,9 +117,9 @@ struct Obrazek {
 // "Screenshot" on the pause panel writes the run without the panel into the data directory.
 TEST(RunnerMenu, ThePauseScreenshotIsAPngOfTheRunWithoutThePanel) {
     test::TempDir dir;
-    Beh b = Spust(dir, 600,
-                  "1.0 click Arcade\n1.5 click Play\n4.0 click Pause\n4.5 screenshot pauza.png\n"
-                  "5.0 click Screenshot\n", true);
+    Beh b = Spust(dir, 800,
+                  "1.0 click Arcade\n2.0 click Play\n4.5 click Pause\n5.5 screenshot pauza.png\n"
+                  "6.5 click Screenshot\n", true);
     ASSERT_EQ(b.kod, 0) << b.vystup;
     ASSERT_EQ(b.stav["screenshots"].size(), 1u) << b.stav.dump() << b.vystup;
     const std::string soubor = b.stav["screenshots"][0];
@@ -136,16 +138,18 @@ TEST(RunnerMenu, ThePauseScreenshotIsAPngOfTheRunWithoutThePanel) {
 // The tabbed settings, the garage without its bars and the quit question, as a player sees them.
 TEST(RunnerMenu, ScreenshotsOfTheTabsTheDetailsAndTheQuitQuestion) {
     test::TempDir dir;
-    Beh b = Spust(dir, 700,
-                  "1.5 click Settings\n2.0 click Audio\n2.5 screenshot tabs.png\n3.0 click Back\n"
-                  "3.5 click Arcade\n4.5 screenshot bary.png\n5.0 click Details\n6.0 screenshot detaily.png\n"
-                  "6.5 click Back\n7.0 click Quit\n7.5 screenshot quit.png\n", true);
+    // A window run counts wall-clock time: the steps keep a second apart for a loaded machine.
+    Beh b = Spust(dir, 1400,
+                  "1.5 click Settings\n2.5 click Audio\n3.5 screenshot tabs.png\n4.5 click Back\n"
+                  "5.5 click Arcade\n7.0 screenshot bary.png\n8.0 click Details\n9.5 screenshot detaily.png\n"
+                  "10.5 click Back\n11.5 click Quit\n12.5 screenshot quit.png\n", true);
     ASSERT_EQ(b.kod, 0) << b.vystup;
     Obrazek tabs(dir.File("tabs.png")), bary(dir.File("bary.png")), detaily(dir.File("detaily.png")),
         quit(dir.File("quit.png"));
     ASSERT_TRUE(tabs.px && bary.px && detaily.px && quit.px) << b.vystup;
-    // The Audio tab: the music and sound sliders' fills on the right, nothing of the toggles on the left.
-    EXPECT_GT(Pocet(tabs.px, 1280, 0, 0, 1280, 720, Modra), 0);
+    // The row of four tab buttons under the title, and the Audio tab's music slider filled.
+    EXPECT_GT(Pocet(tabs.px, 1280, 150, 135, 1130, 175, Bila), 30000);
+    EXPECT_GT(Pocet(tabs.px, 1280, 480, 322, 720, 338, Plna), 2000);
     EXPECT_GT(Pocet(bary.px, 1280, 190, 150, 410, 350, Modra), 1000) << "the bars' fills";
     EXPECT_LT(Pocet(detaily.px, 1280, 190, 150, 410, 350, Modra), 100) << "the bars are hidden";
     EXPECT_GT(Pocet(detaily.px, 1280, 50, 170, 410, 210, Zluta), 100) << "the key hint";
