@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <functional>
 #include <memory>
@@ -66,6 +67,14 @@ inline void MakeGhost(eng::GameObject& body) {
     body.AddComponent<Pilot>();
 }
 
+// The thread's own processor time: on a shared machine the wall clock also counts the time
+// other processes hold the core.
+inline double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 inline double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
@@ -73,9 +82,8 @@ inline double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
-// up the mode. Returns an error text, or null once the run flies.
-inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
+// Makes the world and loads the menu. Returns an error text, or null once the menu is up.
+inline const char* StartMenu(std::unique_ptr<eng::World>& out) {
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     eng::ProtectedPrefs::UseProcessKey();
@@ -89,6 +97,14 @@ inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::functio
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
     auto inMenu = [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; };
     if (!StepUntil(world, inMenu, 10)) return "the menu scene did not load";
+    return nullptr;
+}
+
+// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
+// up the mode. Returns an error text, or null once the run flies.
+inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
+    if (const char* chyba = StartMenu(out)) return chyba;
+    eng::World& world = *out;
     if (beforePlay) beforePlay();
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) return "the run did not start";
@@ -105,8 +121,9 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
 
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
+    cpuMs.reserve(std::size_t(state.max_iterations));
     // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
     // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
     // the rest are steady.
@@ -125,9 +142,11 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
         const eng::Transform* last = corridor->InstancovanyBlok();
         int banked = hra::Engine::instance->skoreVzdalenostUlozena;
         long before = HeapAllocations();
+        double cpu0 = ThreadMs();
         auto t0 = Clock::now();
         world.Frame(kFrame);
         auto t1 = Clock::now();
+        cpuMs.push_back(ThreadMs() - cpu0);
         long made = HeapAllocations() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
@@ -144,6 +163,8 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
     int steadyFrames = int(state.iterations()) - spawnFrames;
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["p50_cpu_ms"] = Percentile(cpuMs, 0.50);
+    state.counters["p99_cpu_ms"] = Percentile(cpuMs, 0.99);
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;

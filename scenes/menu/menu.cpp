@@ -19,6 +19,7 @@
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr_vyber.h"
 #include "scenes/vr.h"
 #include "engine/core/world.h"
 
@@ -58,6 +59,7 @@ void BuildMenu() {
     BuildSettingsTabs(panels);
     BuildGarageDetails(panels);
     BuildMenuExtras(panels);
+    PridejVRVyberDoSceny(panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
     BuildKonfigurujJoysticky(panels);
