@@ -117,9 +117,9 @@ struct Obrazek {
 // "Screenshot" on the pause panel writes the run without the panel into the data directory.
 TEST(RunnerMenu, ThePauseScreenshotIsAPngOfTheRunWithoutThePanel) {
     test::TempDir dir;
-    Beh b = Spust(dir, 800,
-                  "1.0 click Arcade\n2.0 click Play\n4.5 click Pause\n5.5 screenshot pauza.png\n"
-                  "6.5 click Screenshot\n", true);
+    Beh b = Spust(dir, 1000,
+                  "1.5 click Arcade\n3.0 click Play\n4.3 click Pause\n5.0 screenshot pauza.png\n"
+                  "5.6 click Screenshot\n", true);
     ASSERT_EQ(b.kod, 0) << b.vystup;
     ASSERT_EQ(b.stav["screenshots"].size(), 1u) << b.stav.dump() << b.vystup;
     const std::string soubor = b.stav["screenshots"][0];
