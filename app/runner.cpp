@@ -147,6 +147,7 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     RawOptions raw;
     cli.allow_extras();
     cli.add_flag("--headless", out.headless, "Run without a window, one frame every 1/90 s of game time");
+    cli.add_flag("--fixed-step", out.fixedStep, "In a window too, one frame every 1/90 s of game time, however long it takes");
     cli.add_option("--frames", raw.frames, "Stop after this many frames (1 to 100000000)");
     cli.add_option("--seed", raw.seed, "Seed of the random source (0 to 4294967295)");
     cli.add_option("--data-dir", raw.dataDir, "Where settings, logs and screenshots go");
@@ -190,7 +191,7 @@ int Run(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (std::int64_t frame = 0; !quitRequested && !eng::Application::quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
-        if (options.headless) {
+        if (options.headless || options.fixedStep) {
             world.Frame(kHeadlessFrame);
             continue;
         }

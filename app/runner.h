@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool fixedStep = false;  // a window run advances 1/90 s per frame, as a headless one
     std::int64_t frames = -1;  // -1: until quit
     std::uint32_t seed = 1;
     std::string dataDir;

@@ -17,31 +17,21 @@
 #include "engine/platform/local_leaderboards.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-int Execute(const std::string& cmd, std::string* output) {
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    if (output) *output = out;
-    return WEXITSTATUS(pclose(p));
-}
+using test::Execute;
 
 int RunGame(const test::TempDir& dir, const std::string& args, std::string* output = nullptr) {
-    return Execute(std::string(LITATKO_BINARY) + " --headless --data-dir " + dir.path().string() + " " + args + " 2>&1",
-                   output);
+    return test::RunBinary(dir, args, output);
 }
 
-// With the GL backend, drawing into SDL's offscreen driver.
+// With the GL backend, drawing into SDL's offscreen driver, a fixed step per frame.
 int RunOffscreen(const test::TempDir& dir, const std::string& args, std::string* output) {
-    return Execute("SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --data-dir " + dir.path().string() +
-                       " " + args + " 2>&1",
-                   output);
+    return test::RunBinary(dir, args, output, test::Window::Offscreen);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -539,8 +529,7 @@ TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
 }
 
 // Under the offscreen driver, a second run's result: the score line and, under it, the best
-// label on two lines. A window run counts wall-clock time, so the first, headless run flies
-// much further to stay the best.
+// label on two lines. The first, headless run turns later, so it flies further and stays the best.
 TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     test::TempDir dir;
     HrajExplorer(dir, 5.5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/time.h"
 #include "engine/util/format.h"
 
 namespace hra::zvetsuj {
@@ -53,6 +54,29 @@ void Napis::Zapis(eng::Text& text, const std::string& sablona, const std::string
     Nahrad(vysledek_, maska, eng::Format(cislo, format));
     Nahrad(vysledek_, maskaMaximum, eng::Format(maximum, "G"));
     text.SetText(vysledek_);
+}
+
+void Pocitadlo::Awake() {
+    format = Format(pocetDesetinnychMist);
+    celeCislo = pocetDesetinnychMist == PocetDesetinnychMist::_0;
+    if (cekani.aktivni) StartRoutine(Cekani());
+}
+
+eng::Routine Pocitadlo::Cekani() {
+    cekaniSpoustec = true;
+    co_await eng::WaitRealSeconds(cekani.cas);
+    cekaniSpoustec = false;
+}
+
+void Pocitadlo::Update() {
+    if (aktivni && !cekaniSpoustec) AktualizujHodnoty();
+}
+
+void Pocitadlo::ResetujPocitani() {
+    if (!nastavenaPocatecni) cisloPocitadlo = 0;
+    if (eng::Image* p = Vypln()) p->SetFillAmount(0);
+    NastavText();
+    NastavZvuk(false);
 }
 
 }  // namespace hra::zvetsuj
