@@ -5,6 +5,7 @@
 
 #include "_Skripty/Frameworks/Vypnuti/VypnutiManager.h"
 #include "_Skripty/Gameobject/AutoDestroy.h"
+#include "_Skripty/Gameobject/NastavGameobject.h"
 #include "_Skripty/Level/LevelManager.h"
 #include "_Skripty/Managery/OtravnyManager.h"
 #include "_Skripty/Managery/ParalaxManager.h"
@@ -156,8 +157,9 @@ void BuildNewBadge(hra::PanelManager* panels) {
     jednou->zobraz = {&odznak->gameObject()};
 }
 
-// Two far rows of dim blocks that slide against the camera's turn.
-void BuildParallax() {
+// Two far rows of dim blocks that slide against the camera's turn, there only while the main
+// menu shows: a run flies toward them.
+void BuildParallax(hra::PanelManager* panels) {
     hra::ChovaniKamery* rig = VeScene<hra::ChovaniKamery>();
     eng::Transform* kamera = rig ? rig->transform().Find("Main Camera") : nullptr;
     if (!kamera) {
@@ -165,6 +167,8 @@ void BuildParallax() {
         return;
     }
     eng::GameObject* pozadi = eng::GameObject::Create("Menu Pozadi");
+    if (eng::GameObject* menu = panels->NajdiPanelPodleJmena(panel::kMenu))
+        menu->AddComponent<hra::SynchronizujGameobject>()->objekt = {pozadi};
     auto* paralaxa = pozadi->AddComponent<hra::ParalaxManager>();
     paralaxa->ridici = kamera;
     eng::MeshBuilder b;
@@ -225,7 +229,7 @@ void BuildMenuExtras(hra::PanelManager* panels) {
     BuildScreenshot(panels);
     BuildRateAndShare(panels);
     BuildNewBadge(panels);
-    BuildParallax();
+    BuildParallax(panels);
     BuildCrashExplosion();
 }
 

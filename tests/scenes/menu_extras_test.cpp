@@ -80,6 +80,7 @@ TEST_F(MenuNavic, QuitAsksAndCancelReturnsToTheMenu) {
     Spust();
     hra::VypnutiManager* vm = hra::VypnutiManager::instance;
     ASSERT_TRUE(vm);
+    EXPECT_TRUE(eng::GameObject::Find("Menu Pozadi")) << "the parallax backdrop behind the menu";
     EXPECT_FALSE(vm->DialogZobrazen());
     Stiskni(kMenu, "Quit");
     EXPECT_TRUE(vm->DialogZobrazen());
@@ -113,6 +114,7 @@ TEST_F(MenuNavic, TheCrashExplosionGoesThreeSecondsLater) {
     Stiskni(kGaraz, "Play");
     tw.StepSeconds(1.5);
     ASSERT_TRUE(hra::Engine::soucasneLitatko);
+    EXPECT_FALSE(eng::GameObject::Find("Menu Pozadi")) << "no backdrop in a run's way";
     hra::Engine::soucasneLitatko->UkonciHru();
     tw.Step();
     eng::Ref<eng::GameObject> vybuch(eng::GameObject::Find("Vybuch Litatka(Clone)"));
