@@ -17,6 +17,7 @@ struct Options {
     std::string dumpState;   // JSON of the state when the run ends
     std::string platformUser;          // the signed-in headset user; empty: the login name
     std::optional<std::string> deeplink;  // the launch's deep-link message
+    std::string promoServer;              // the promotion server's base address; empty: none
 };
 
 // The exit code of an option that cannot be used (one line on stderr names it) and of a run that

@@ -1,4 +1,5 @@
 #include "app/state_dump.h"
+#include "app/state_dump_reklamy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -273,6 +274,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpPodpanely(state, panel);
+    DumpReklamyASluzby(state);
     DumpVRKamera(state);
     DumpOvladani(state);
     std::ofstream out(path, std::ios::trunc);

@@ -1,6 +1,7 @@
 #include "scenes/init.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
+#include "scenes/init_adaptery.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
@@ -119,6 +120,7 @@ void BuildInit() {
     PridejLevely(*levely->AddComponent<hra::LevelSystem>());
     levely->SetActive(true);
     BuildHerniSluzby();
+    BuildAdaptery();
 }
 
 }  // namespace scenes

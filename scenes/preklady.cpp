@@ -149,6 +149,16 @@ const std::vector<Preklad>& Preklady() {
          "Попробовать снова"},
         {"ALL MISSIONS COMPLETED!", "VŠETKY MISIE SPLNENÉ!", "VŠECHNY MISE SPLNĚNY!", "所有任务已完成！",
          "¡TODAS LAS MISIONES CUMPLIDAS!", "TODAS AS MISSÕES CUMPRIDAS!", "全ミッション完了！", "ВСЕ МИССИИ ВЫПОЛНЕНЫ!"},
+        // Links out and the maker's other games.
+        {"More games", "Ďalšie hry", "Další hry", "更多游戏", "Más juegos", "Mais jogos", "他のゲーム", "Другие игры"},
+        {"Website", "Web", "Web", "网站", "Sitio web", "Site", "ウェブサイト", "Сайт"},
+        {"Our games", "Naše hry", "Naše hry", "我们的游戏", "Nuestros juegos", "Nossos jogos", "私たちのゲーム",
+         "Наши игры"},
+        {"OUR GAMES", "NAŠE HRY", "NAŠE HRY", "我们的游戏", "NUESTROS JUEGOS", "NOSSOS JOGOS", "私たちのゲーム",
+         "НАШИ ИГРЫ"},
+        {"Download", "Stiahnuť", "Stáhnout", "下载", "Descargar", "Baixar", "ダウンロード", "Скачать"},
+        {"No thanks", "Nie, ďakujem", "Ne, děkuji", "不用了", "No, gracias", "Não, obrigado", "結構です", "Нет, спасибо"},
+        {"Later", "Neskôr", "Později", "稍后", "Más tarde", "Mais tarde", "後で", "Позже"},
     };
     return p;
 }

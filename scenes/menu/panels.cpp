@@ -13,6 +13,7 @@
 #include "engine/util/log.h"
 #include "scenes/lokalizace.h"
 #include "scenes/menu/mise.h"
+#include "scenes/menu/selfpromo.h"
 
 namespace scenes {
 
@@ -154,6 +155,7 @@ hra::PanelManager* BuildMenuPanels() {
     auto* pm = manager->AddComponent<PanelManager>();
     Stavitel s{pm, &canvas->transform()};
     BuildPanels(s);
+    BuildSelfpromo(s);
     pm->prvniPanel = pm->panely.front().panel;
     return pm;
 }

@@ -304,6 +304,10 @@ TEST(RunnerOptions, EachBadValueExitsWithOneAndOneLineNamingTheOption) {
         {"--dump-state ''", "--dump-state"},
         {"--no-such-option", "--no-such-option"},
         {"--frames " + longValue, "--frames"},
+        {"--promo-server ftp://example.org", "--promo-server"},
+        {"--promo-server 'file:///etc/passwd'", "--promo-server"},
+        {"--promo-server 'https://example.org/a b'", "--promo-server"},
+        {"--promo-server ''", "--promo-server"},
     };
     for (const auto& c : cases) {
         std::string out;

@@ -10,6 +10,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Reklama/ReklamaManager.h"
+#include "_Skripty/_Engine/Engine/EngineAdaptery.h"
 #include "_Skripty/Scena/NactiScenu.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/VR_System.h"
@@ -80,6 +81,7 @@ void Engine::NactiNastaveniHrace() {
     GUIToggleNastaveni* invert = UI.guiToggleInvertY.get();
     invertControl = invert && invert->VratToggleNastaveni() ? -1.f : 1.f;
     if (UI.citlivostSlider) citlivost = UI.citlivostSlider->VratHodnotu();
+    adaptery::PlayStisknuto();
     obtiznost = eng::Prefs::GetFloat("Obtiznost", 0);
     OvladaniGyro* gyro = OvladaniJoystick::instance ? OvladaniJoystick::instance->gyroscope.ovladaniGyro.get() : nullptr;
     if (gyro) gyro->NastavGyroOffset();
@@ -167,6 +169,7 @@ void Engine::UkazIngame() {
     }
     ZobrazPanel("Ingame");
     if (UI.animatorGaraz) UI.animatorGaraz->SetTrigger("Odjezd");
+    adaptery::RunStartuje();
     playAgainArcade = false;
     if (ReklamaRewardManager::instance) ReklamaRewardManager::instance->ingameReward = true;
 }
