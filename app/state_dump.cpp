@@ -9,6 +9,10 @@
 #include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
+#include "_Skripty/Frameworks/Vypnuti/VypnutiManager.h"
+#include "_Skripty/Managery/ScreenshotManager.h"
+#include "_Skripty/Managery/TipManager.h"
+#include "_Skripty/Panely/SubPanel.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
@@ -35,6 +39,7 @@
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/android_intent.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/quality.h"
@@ -233,6 +238,26 @@ void DumpZebricek(nlohmann::json& state) {
     for (int m = 0; m < int(spusteni.size()); ++m) best[hra::Engine::JmenoModu(hra::Engine::Mode(m))] = spusteni[m];
 }
 
+// The current panel's shown tab, the quit question, the shown tip, the screenshots written and
+// the share intents sent.
+void DumpPodpanely(nlohmann::json& state, hra::PanelManager::Panely* panel) {
+    hra::SubPanel* sub = panel && panel->panel ? panel->panel->GetComponent<hra::SubPanel>() : nullptr;
+    eng::GameObject* zalozka = sub ? sub->Zobrazeny() : nullptr;
+    state["subPanel"] = zalozka ? zalozka->name() : std::string();
+    state["quitDialog"] = hra::VypnutiManager::instance && hra::VypnutiManager::instance->DialogZobrazen();
+    std::string tip;
+    for (hra::TipManager* t : eng::FindObjectsOfType<hra::TipManager>())
+        if (t->komponenty.text && t->komponenty.text->gameObject().activeInHierarchy()) tip = t->Zobrazeny();
+    state["tip"] = tip;
+    state["screenshots"] = hra::ScreenshotManager::ulozene;
+    nlohmann::json& intents = state["shareIntents"] = nlohmann::json::array();
+    for (const eng::AndroidIntent& i : eng::AndroidActivity::startedIntents()) {
+        nlohmann::json extras = nlohmann::json::object();
+        for (const auto& [k, v] : i.extras) extras[k] = v;
+        intents.push_back({{"action", i.action}, {"type", i.type}, {"extras", extras}});
+    }
+}
+
 // The control scheme (0 undecided, 1 touch, 2 buttons), the gamepad flag and the summed steering.
 void DumpOvladani(nlohmann::json& state) {
     hra::KonfigurujJoystickyNastaveni* k = hra::KonfigurujJoystickyNastaveni::instance;
@@ -302,6 +327,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpZebricek(state);
+    DumpPodpanely(state, panel);
     DumpReklamyASluzby(state);
     DumpPostavy(state);
     DumpVRKamera(state);

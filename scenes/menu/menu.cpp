@@ -3,6 +3,7 @@
 #include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/enemies.h"
+#include "scenes/menu/extras.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/joystick.h"
@@ -13,6 +14,7 @@
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
 #include "scenes/postavy/postavy.h"
+#include "scenes/menu/tabs.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -56,6 +58,9 @@ void BuildMenu() {
     BuildMise(engine, panels);
     BuildQuality(engine);
     BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
+    BuildSettingsTabs(panels);
+    BuildGarageDetails(panels);
+    BuildMenuExtras(panels);
     PridejVRVyberDoSceny(panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);

@@ -166,9 +166,26 @@ eng::Button* MenuButton(const std::string& path) {
     return t ? t->GetComponent<eng::Button>() : nullptr;
 }
 
+namespace {
+// The first of that name below t, depth first.
+eng::Transform* Potomek(eng::Transform& t, std::string_view jmeno) {
+    for (eng::Transform* c : t.children()) {
+        if (c->name() == jmeno) return c;
+        if (eng::Transform* v = Potomek(*c, jmeno)) return v;
+    }
+    return nullptr;
+}
+}  // namespace
+
 eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child) {
     eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
     eng::Transform* t = p ? p->transform().Find(child) : nullptr;
+    if (p && !t) {
+        const std::string_view cesta = child;
+        const std::size_t lomitko = cesta.find('/');
+        t = Potomek(p->transform(), cesta.substr(0, lomitko));
+        if (t && lomitko != std::string_view::npos) t = t->Find(cesta.substr(lomitko + 1));
+    }
     if (!t) eng::LogErrorf("<color=red>Panel {} nema {}</color>", panel, child);
     return t;
 }

@@ -46,8 +46,8 @@ TEST(RunnerHudbaKvalita, TheMenuAndARunPlayTheirMusicUnderTheStoredVolume) {
 // reach step 0 without fog; a click on "Resolution" sets its middle, -2, render scale 0.7.
 TEST(RunnerHudbaKvalita, TheSettingsPanelStopsTheMusicMutesAndLowersTheGraphics) {
     test::TempDir dir;
-    std::string script = "1.5 click Settings\n2.5 click Music\n2.55 mouse down left\n2.6 mouse move 0 0\n"
-                         "2.7 mouse up left\n3.0 click Mute\n";
+    std::string script = "1.5 click Settings\n2.0 click Audio\n2.5 click Music\n2.55 mouse down left\n"
+                         "2.6 mouse move 0 0\n2.7 mouse up left\n3.0 click Mute\n3.15 click Display\n";
     for (int i = 0; i < 6; ++i) script += std::to_string(3.3 + 0.2 * i) + " click Graphics Down\n";
     script += "5.0 click Resolution\n";
     nlohmann::json s = test::RunScript(dir, script, 500);
@@ -72,7 +72,7 @@ TEST(RunnerHudbaKvalita, ASecondMuteRestoresTheEarlierVolume) {
         store->SetInt("globalniZvukHlasitost_defaultniNastaven", 1);
         store->SetFloat("globalniZvukHlasitost", 0.7f);
     }
-    nlohmann::json s = test::RunScript(dir, "1.5 click Settings\n2.5 click Mute\n3.0 click Mute\n", 300);
+    nlohmann::json s = test::RunScript(dir, "1.5 click Settings\n2.0 click Audio\n2.5 click Mute\n3.0 click Mute\n", 300);
     EXPECT_NEAR(s["listenerVolume"].get<float>(), 0.7f, 1e-4) << s.dump();
     EXPECT_EQ(s["music"]["playing"], true) << "the music has its own control";
 }

@@ -447,13 +447,15 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
 // in the trigger, under the camera.
 TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
     test::TempDir dir;
+    // The swipe waits until the garage's first tip has shown: a window run counts wall-clock
+    // time, and a slow frame there would take the whole swipe for a tap.
     WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n"
-                                       "1.5 touch down 1 1000 250\n1.55 touch move 1 960 250\n"
-                                       "1.6 touch move 1 850 250\n1.65 touch move 1 700 250\n1.7 touch up 1 700 250\n"
-                                       "3.5 screenshot " +
+                                       "2.5 touch down 1 1000 250\n2.55 touch move 1 960 250\n"
+                                       "2.6 touch move 1 850 250\n2.65 touch move 1 700 250\n2.7 touch up 1 700 250\n"
+                                       "4.5 screenshot " +
                                            dir.File("garaz.png") + "\n");
     std::string out;
-    ASSERT_EQ(RunOffscreen(dir, "--frames 330 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),
+    ASSERT_EQ(RunOffscreen(dir, "--frames 430 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),
                            &out),
               0)
         << out;
@@ -745,7 +747,7 @@ TEST(RunnerGame, TheWorldShiftsAgainAfterACannon) {
 // the next start opens in it.
 TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
     test::TempDir dir;
-    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.5 click Czech\n");
+    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.0 click Language\n2.5 click Czech\n");
     for (auto [frames, panel] : {std::pair{405, "Nastaveni"}, std::pair{470, "Mise nebo Arkady"}}) {
         std::string out;
         ASSERT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("jazyk.txt") + " --dump-state " +
