@@ -161,7 +161,7 @@ void BuildNewBadge(hra::PanelManager* panels) {
 // menu shows: a run flies toward them.
 void BuildParallax(hra::PanelManager* panels) {
     hra::ChovaniKamery* rig = VeScene<hra::ChovaniKamery>();
-    eng::Transform* kamera = rig ? rig->transform().Find("Main Camera") : nullptr;
+    eng::Transform* kamera = rig ? rig->transform().Find("Offset/Main Camera") : nullptr;
     if (!kamera) {
         eng::LogError("<color=red>Paralaxa: ve scene neni Main Camera</color>");
         return;

@@ -84,7 +84,7 @@ void BuildPostavy() {
 
 void BuildVstupDoDvora(hra::PanelManager* panels) {
     eng::GameObject* menu = panels ? panels->NajdiPanelPodleJmena(panel::kMenu) : nullptr;
-    if (menu) TlacitkoNaScenu(&menu->transform(), "Crew yard", "Postavy", {1, 0}, {-160, 60});
+    if (menu) TlacitkoNaScenu(&menu->transform(), "Crew yard", "Postavy", {1, 1}, {-160, -70});
 }
 
 }  // namespace scenes
