@@ -1,6 +1,7 @@
 #include "scenes/menu/cockpit.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "_Skripty/VR/GUI/VR_Canvas.h"
@@ -102,6 +103,48 @@ void PanelArkad(eng::Transform* platno, hra::EngineKokpit::ArkadyNastaveni& a) {
     a.textPadlrekord->SetColor({1, 0.85f, 0.25f, 1});
 }
 
+eng::Image* Pruh(eng::Transform* rodic, const char* jmeno, eng::Vector2 kde, eng::Vector2 velikost, eng::Color barva) {
+    Obdelnik(rodic, (std::string(jmeno) + " Pozadi").c_str(), kde, velikost, {0.2f, 0.2f, 0.25f, 1});
+    eng::Image* pruh = Obdelnik(rodic, jmeno, kde, velikost, barva);
+    pruh->SetType(eng::ImageType::Filled);
+    pruh->SetFillMethod(eng::FillMethod::Horizontal);
+    return pruh;
+}
+
+// Under the trap panel: the two ready lamps, the bar of an ability's run and recharge, and the
+// sign that the bar is full.
+void PanelVlastnosti(eng::Transform* platno, hra::EngineKokpit::VlastnostiNastaveni& v) {
+    v.kontrolkaTurbo = &Obdelnik(platno, "Kontrolka Turbo", {-186, -28}, {14, 14}, {1, 0.6f, 0.1f, 1})->gameObject();
+    v.kontrolkaZpomaleni = &Obdelnik(platno, "Kontrolka Zpomaleni", {-168, -28}, {14, 14}, {0.3f, 0.8f, 1, 1})->gameObject();
+    eng::Image* progress = Pruh(platno, "Vlastnosti Progress", {-80, -28}, {140, 10}, {1, 0.85f, 0.25f, 1});
+    v.progress = progress;
+    v.progressDokoncen = &Obdelnik(platno, "Vlastnosti Dokonceno", {0, -28}, {14, 14}, {0.3f, 1, 0.4f, 1})->gameObject();
+    v.progressDokoncen->SetActive(false);
+}
+
+// Under the score: the heat of the left and right gun, the shots sign between them, and the
+// overheated sign, which stays while the panel blinks.
+void PanelStrileni(eng::Transform* platno, hra::EngineKokpit::StrileniNastaveni& s) {
+    eng::Image* panel = Obdelnik(platno, "Strileni", {110, -28}, {170, 18}, {0.05f, 0.05f, 0.1f, 0.75f});
+    eng::Transform* t = &panel->transform();
+    s.panel = &panel->gameObject();
+    for (bool levy : {true, false}) {
+        eng::Image* pruh = Pruh(t, levy ? "Strileni Levy" : "Strileni Pravy", {levy ? -45.f : 45.f, 0}, {70, 10},
+                                {1, 0.35f, 0.1f, 1});
+        auto* ukazatel = pruh->gameObject().AddComponent<hra::GUIZvetsujHodnotu>();
+        ukazatel->cislo = 0;
+        ukazatel->cisloMaximum = 100;
+        ukazatel->progress = pruh;
+        (levy ? s.strileniLevy : s.strileniPravy) = ukazatel;
+    }
+    s.strely = &Obdelnik(t, "Strely", {0, 0}, {12, 12}, {1, 0.85f, 0.25f, 1})->gameObject();
+    eng::Text* prehrato = Napis(platno, "Prehrato", {110, -28}, {170, 22}, 18);
+    prehrato->SetText("OVERHEATED");
+    prehrato->SetColor({1, 0.2f, 0.15f, 1});
+    s.prehrato = &prehrato->gameObject();
+    s.prehrato->SetActive(false);
+}
+
 eng::GameObject* Sablona() {
     for (eng::GameObject* koren : eng::World::Current().scenes().assets().roots)
         if (koren->name() == kSablona) return koren;
@@ -119,6 +162,8 @@ eng::GameObject* Sablona() {
     PanelPasti(&r, ek->past);
     PanelArkad(&r, ek->arkady);
     ek->vlastnosti.rychlost = Napis(&r, "Rychlost", {-160, -58}, {80, 40}, 30);
+    PanelVlastnosti(&r, ek->vlastnosti);
+    PanelStrileni(&r, ek->strileni);
     return kokpit;
 }
 

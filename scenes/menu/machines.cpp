@@ -17,6 +17,7 @@
 #include "engine/render/text_mesh.h"
 #include "scenes/lokalizace.h"
 #include "scenes/menu/animations.h"
+#include "scenes/menu/zbrane.h"
 
 namespace scenes {
 namespace {
@@ -82,7 +83,7 @@ void Attacker(MeshBuilder& b) {
         .AddBox({0, 0.2f, 0.3f}, {0.28f, 0.14f, 0.45f}, kSklo);
 }
 
-// A quadcopter with a turret on its back.
+// A quadcopter; its turret on the back is the gun's own.
 void Cannoneer(MeshBuilder& b) {
     constexpr Color kTrup{0.5f, 0.25f, 0.7f, 1};
     constexpr Color kVrtule{0.85f, 0.85f, 0.9f, 1};
@@ -91,8 +92,6 @@ void Cannoneer(MeshBuilder& b) {
         .AddBox({0, 0, 0}, {2.2f, 0.08f, 0.12f}, kTmava, Euler({0, -45, 0}));
     for (float sx : {-0.78f, 0.78f})
         for (float sz : {-0.78f, 0.78f}) b.AddCylinder({sx, 0.1f, sz}, 0.38f, 0.03f, 12, kVrtule);
-    b.AddCylinder({0, 0.25f, 0}, 0.2f, 0.2f, 10, kTrup)
-        .AddCylinder({0, 0.28f, 0.35f}, 0.05f, 0.6f, 6, kTmava, Euler({90, 0, 0}));
 }
 
 // A hang-glider: a swept triangle of a wing and the pilot's pod under it.
@@ -106,14 +105,13 @@ void Horizon(MeshBuilder& b) {
         .AddBox({0, -0.25f, -0.3f}, {0.18f, 0.18f, 0.5f}, kSklo);
 }
 
-// A saucer with a dome, a red rim and a gun in front.
+// A saucer with a dome and a red rim; its turret in front is the gun's own.
 void Defender(MeshBuilder& b) {
     constexpr Color kStribro{0.78f, 0.8f, 0.84f, 1};
     constexpr Color kCervena{0.9f, 0.15f, 0.15f, 1};
     b.AddCylinder({0, 0, 0}, 1.1f, 0.22f, 16, kStribro)
         .AddCylinder({0, -0.02f, 0}, 1.15f, 0.08f, 16, kCervena)
-        .AddSphere({0, 0.18f, 0}, 0.42f, 12, kSklo)
-        .AddCylinder({0, 0, 1.2f}, 0.06f, 0.5f, 6, kTmava, Euler({90, 0, 0}));
+        .AddSphere({0, 0.18f, 0}, 0.42f, 12, kSklo);
 }
 
 // A golden ship with a crown of spikes.
@@ -279,6 +277,7 @@ eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
     Model(stroj, z, litatko);
     litatko->komponenty.partikly = Partikly(stroj, z);
     Nastaveni(litatko, stroj, z);
+    VyzbrojStroj(stroj, litatko, z.typ, z.kolize.x * 0.5f);
     // Unlocked in the scene: every machine can be flown from the first start.
     auto* koupeni = stroj->AddComponent<hra::LitatkoKoupeni>();
     koupeni->ziskano = true;

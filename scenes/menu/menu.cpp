@@ -15,6 +15,7 @@
 #include "scenes/menu/settings_audio_quality.h"
 #include "scenes/postavy/postavy.h"
 #include "scenes/menu/tabs.h"
+#include "scenes/menu/zbrane.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -54,6 +55,7 @@ void BuildMenu() {
     BuildLeaderboards(panels);
     BuildCorridor();
     BuildEnemies(engine);
+    BuildZbrane(panels);
     BuildCockpit(engine);
     BuildMise(engine, panels);
     BuildQuality(engine);

@@ -126,6 +126,8 @@ void BuildPanels(Stavitel& s) {
     prt.SetSizeDelta({200, 60});
     prt.SetAnchoredPosition({-120, -50});
     s.Zpet(ingame, pauza);
+    // Nothing selected in a run: the pad's A is the turbo, not a press of "Pause".
+    s.Zaznam(ingame).GUIVyber.vyber = nullptr;
 
     eng::GameObject* pauzaPanel = s.Panel(kPauza, "PAUSE", Pauza::Aktivace);
     s.Zpet(pauzaPanel, s.Tlacitko(pauzaPanel, "Resume", 0, kIngame));

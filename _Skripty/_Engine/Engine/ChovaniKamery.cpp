@@ -121,7 +121,7 @@ void ChovaniKamery::Uvnitr() {
     if (VR_System::MamVR() || !Vez() || !komponenty.offset) return;
     const Litatko* l = Engine::soucasneLitatko.get();
     const LitatkoStrileni* zbran = l ? l->komponenty.strileni.get() : nullptr;
-    const eng::Vector2 mireni = zbran ? zbran->animaceStrana : eng::Vector2(0);
+    const eng::Vector2 mireni = zbran ? eng::Vector2(zbran->animaceStrana, zbran->animaceVyska) : eng::Vector2(0);
     komponenty.offset->SetLocalEulerAngles({-20 * mireni.y, 20 * mireni.x, 0});
 }
 

@@ -41,6 +41,7 @@ void Engine::FixedUpdate() {
     } else if (mode == Mode::Cannoneer || mode == Mode::Defender) {
         // The turret modes fly straight; the steering aims the turret.
         if (komponenty.rigidBody) komponenty.rigidBody->SetVelocity({0, 0, RychlostLetu() * kPodilKroku});
+        if (LitatkoStrileni* zbran = soucasneLitatko ? soucasneLitatko->komponenty.strileni.get() : nullptr) zbran->DeloUhel();
     } else {
         LetZataceni();
     }

@@ -109,9 +109,9 @@ void Litatko::SpustStrileni() {
     if (zbran && !zbran->strely.start.empty()) {
         StopRoutine(strileni_);
         strileni_ = StartRoutine(zbran->Strilej());
-        if (zbran->audioSource) {
-            zbran->audioSource->SetVolume(0.3f);
-            if (EngineZvuky::instance) zbran->audioSource->SetClip(EngineZvuky::instance->strileni);
+        if (eng::AudioSource* zvuk = zbran->strely.audioSource.get()) {
+            zvuk->SetVolume(0.3f);
+            if (EngineZvuky::instance) zvuk->SetClip(EngineZvuky::instance->strileni);
         }
     }
     if (EngineStrileni::instance) EngineStrileni::instance->NastavStrileni(zbran != nullptr);

@@ -110,7 +110,8 @@ TEST_F(Kamera, TheTurretsCockpitNeverTiltsAndItsInnerOffsetFollowsTheAim) {
     Let(Mode::Cannoneer);
     hra::Litatko& l = *Engine::soucasneLitatko;
     if (!l.komponenty.strileni) l.komponenty.strileni = l.gameObject().AddComponent<hra::LitatkoStrileni>();
-    l.komponenty.strileni->animaceStrana = {0.5f, -1};
+    l.komponenty.strileni->animaceStrana = 0.5f;
+    l.komponenty.strileni->animaceVyska = -1;
     tw.Step();
     EXPECT_EQ(Cam().parent(), nullptr);
     ExpectNear(K().komponenty.offset->localEulerAngles(), {20, 10, 0}, 1e-2f);
