@@ -19,6 +19,7 @@
 #include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr.h"
 
 namespace scenes {
 namespace {
@@ -105,6 +106,7 @@ void AddMusic() {
 }  // namespace
 
 void BuildInit() {
+    BuildVRNastaveni();
     AddSystem();
     BuildDialogManager();
     AddMusic();

@@ -5,6 +5,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
+#include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Bonusy/BonusBodyInstance.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
@@ -100,9 +101,15 @@ void Engine::PosunSvet(eng::Vector3 p) {
             o->transform().SetPosition(o->transform().position() - p);
         }
     }
+    auto posun = [&](eng::Transform* rig) {
+        if (rig && !rig->IsChildOf(*tr) && !(segmenty && rig->IsChildOf(*segmenty))) rig->SetPosition(rig->position() - p);
+    };
     eng::Camera* kamera = eng::Camera::main();
     eng::Transform* rig = kamera ? &kamera->transform().root() : nullptr;
-    if (rig && !rig->IsChildOf(*tr) && !(segmenty && rig->IsChildOf(*segmenty))) rig->SetPosition(rig->position() - p);
+    posun(rig);
+    // In VR the headset rig follows the game camera's rig, which must move as well.
+    eng::Transform* sledovany = VR_Nastaveni::instance ? VR_Nastaveni::instance->sledovani.objekt.get() : nullptr;
+    if (sledovany && &sledovany->root() != rig) posun(&sledovany->root());
 }
 
 void Engine::BonusoveBody(int hodnota, eng::Vector3 pozice) {
