@@ -34,6 +34,8 @@ eng::Camera* HlavniKamera(eng::Transform& rig) {
     auto* kamera = hlava->AddComponent<eng::Camera>();
     kamera->SetFarClipPlane(600);
     kamera->SetNearClipPlane(0.05f);
+    // The scene's sky colour is copied in each frame.
+    kamera->SetClearFlags(eng::CameraClearFlags::SolidColor);
     return kamera;
 }
 
@@ -114,7 +116,7 @@ std::vector<hra::VR_Nastaveni::GUITransformaceTyp> MenuRozlozeni(float sklon) {
     ingame.widthHeight = kVelikost;
     ingame.position = {0, 0, kVzdalenost};
     ingame.scale = meritko;
-    // The menu is placed in the world, facing the rig's view pitched by `sklon`.
+    // The menu stands in the world before the rig, facing its view pitched by `sklon`.
     hra::VR_Nastaveni::GUITransformaceTyp menu = ingame;
     menu.nazevGUIPozice = "Menu";
     menu.parentJeVRKamera = false;
@@ -122,6 +124,8 @@ std::vector<hra::VR_Nastaveni::GUITransformaceTyp> MenuRozlozeni(float sklon) {
     menu.position = eng::Euler(sklon, 0, 0) * eng::Vector3(0, 0, kVzdalenost);
     menu.rotation = {sklon, 0, 0};
     menu.pozicePodleKamery = true;
+    // Kept before the rig while the camera catches up with a stopped machine.
+    menu.pozicePodleKameryRychlost = 1000;
     return {menu, ingame};
 }
 

@@ -47,6 +47,7 @@ void BuildVRMenu(hra::VR_Nastaveni& vr, hra::PanelManager& panels, eng::Transfor
     NastavVRScenu(vr, {canvas ? canvas->GetComponent<eng::Canvas>() : nullptr, udalosti ? &udalosti->gameObject() : nullptr,
                        kamera ? &kamera->gameObject() : nullptr, kamera, MenuRozlozeni(sklon)});
     vr.VROvladani->pohled.offset.y = sklon;
+    vr.aktualizujBarvyKamery = true;
     PojmenujRozlozeni(panels);
 }
 
