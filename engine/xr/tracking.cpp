@@ -2,12 +2,12 @@
 
 namespace eng::xr {
 
-InputDevice HandController::device() const {
+const InputDevice* HandController::device() const {
     return XR::FirstWith(kHandController | (hand == Hand::Left ? Left : Right));
 }
 
 bool HandController::SendHapticImpulse(float amplitude, float duration) {
-    if (!device().isValid()) return false;
+    if (!device()) return false;
     haptics.count++;
     haptics.amplitude = Clamp01(amplitude);
     haptics.duration = duration;
@@ -16,7 +16,8 @@ bool HandController::SendHapticImpulse(float amplitude, float duration) {
 
 void HandController::Update() {
     Quaternion rotation;
-    if (XR::TryGetFeatureValue(device(), QuaternionFeature::DeviceRotation, rotation))
+    const InputDevice* d = device();
+    if (d && XR::TryGetFeatureValue(*d, QuaternionFeature::DeviceRotation, rotation))
         transform().SetLocalRotation(rotation);
 }
 

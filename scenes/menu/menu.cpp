@@ -13,6 +13,7 @@
 #include "scenes/menu/settings_audio_quality.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "engine/ui/event_system.h"
 #include "scenes/ve_scene.h"
@@ -48,6 +49,11 @@ void BuildVRMenu(hra::VR_Nastaveni& vr, hra::PanelManager& panels, eng::Transfor
                        kamera ? &kamera->gameObject() : nullptr, kamera, MenuRozlozeni(sklon)});
     vr.VROvladani->pohled.offset.y = sklon;
     vr.aktualizujBarvyKamery = true;
+    // The VR steering's x turns and its y climbs, as the stick's axes do.
+    if (auto* soucet = VeScene<hra::OvladaniJoystick>()) {
+        soucet->VROvladani.vstupX.vysledekX = true;
+        soucet->VROvladani.vstupY.vysledekY = true;
+    }
     PojmenujRozlozeni(panels);
 }
 

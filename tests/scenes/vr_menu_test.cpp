@@ -106,7 +106,7 @@ TEST_F(VRMenu, TheSettingsPanelsPitchButtonsTurnTheTiltsNeutral) {
     EXPECT_EQ(text->text(), "-27");
     EXPECT_EQ(eng::Prefs::GetInt("VRKontrolerOvladaniOffset"), 3);
     eng::Transform* offset = hra::VR_Ovladani::instance->kontroler.OffsetOvladace();
-    EXPECT_NEAR(eng::Angle(offset->rotation(), eng::Euler(-27, 0, 0)), 0, 1e-2);
+    EXPECT_NEAR(eng::Angle(offset->localRotation(), eng::Euler(-27, 0, 0)), 0, 1e-2) << "within the rig";
     Stiskni(panel + "/Back");
     tw.Step(2);
     EXPECT_EQ(hra::PanelManager::instance->SoucasnyPanel()->JmenoPanelu(), scenes::panel::kMenu);

@@ -5,6 +5,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Bonusy/BonusBodyInstance.h"
@@ -60,8 +61,12 @@ void Engine::PosunKostkou() {
 
 void Engine::LetZataceni() {
     eng::Vector2 volant = OvladaniJoystick::instance ? OvladaniJoystick::instance->vysledekJoysticku : eng::Vector2(0);
-    x = volant.x * rychlostZataceni * citlivost;
-    y = citlivost * volant.y * rychlostZataceni * invertControl;
+    // A swipe steers harder than a tilt, so it gets half the sensitivity on a headset.
+    const bool swipe = VR_Kontroler::instance && VR_System::instance && VR_System::instance->MamKontroler() &&
+                       VR_System::MamStandaloneVR() && VR_Kontroler::instance->MamSwipe();
+    const float s = swipe ? citlivost * 0.5f : citlivost;
+    x = volant.x * rychlostZataceni * s;
+    y = s * volant.y * rychlostZataceni * invertControl;
     eng::Rigidbody* rb = komponenty.rigidBody.get();
     if (!rb) return;
     eng::Vector3 v = rb->velocity();

@@ -7,6 +7,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/Ovladani/VR_Ovladani.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
@@ -70,6 +71,8 @@ void Litatko::SetAktivni(bool stav) {
     if (!EngineKokpit::instance) VytvorKokpit();
     SpustStrileni();
     if (komponenty.schopnosti) komponenty.schopnosti->InitSchopnosti();
+    // A defender looks further around before the turret turns all the way.
+    if (Engine::mode == Mode::Defender && VR_Ovladani::instance) VR_Ovladani::instance->pohled.rozsah = {60, 60, 60};
 }
 
 // In VR the display hangs in the cabin or before the eyes; otherwise before the camera, lower

@@ -129,7 +129,7 @@ TEST_F(VRPanel, PitchUpThreeTimesShowsMinus27AndTurnsTheOffsetAtOnce) {
     EXPECT_EQ(panel->naklonVertikalniOffset->text(), "-27");
     EXPECT_EQ(eng::Prefs::GetInt("VRKontrolerOvladaniOffset"), 3);
     EXPECT_EQ(hra::VR_System::naklonVertikalniOffset, 3);
-    EXPECT_NEAR(eng::Angle(vr->kontroler.OffsetOvladace()->rotation(), eng::Euler(-27, 0, 0)), 0, 1e-2);
+    EXPECT_NEAR(eng::Angle(vr->kontroler.OffsetOvladace()->localRotation(), eng::Euler(-27, 0, 0)), 0, 1e-2);
 }
 
 }  // namespace
