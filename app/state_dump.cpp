@@ -9,10 +9,12 @@
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
+#include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
 #include "_Skripty/Level/LevelSystem.h"
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
@@ -206,6 +208,15 @@ void DumpSettings(nlohmann::json& state) {
     state["invertControl"] = engine ? engine->invertControl : 0.f;
 }
 
+// The control scheme (0 undecided, 1 touch, 2 buttons), the gamepad flag and the summed steering.
+void DumpOvladani(nlohmann::json& state) {
+    hra::KonfigurujJoystickyNastaveni* k = hra::KonfigurujJoystickyNastaveni::instance;
+    state["scheme"] = k ? int(k->Ovladani()) : 0;
+    state["gamepad"] = k && k->PouzivamGamepad();
+    eng::Vector2 v = hra::OvladaniJoystick::instance ? hra::OvladaniJoystick::instance->vysledekJoysticku : eng::Vector2(0);
+    state["steering"] = {v.x, v.y};
+}
+
 // The rig's reticle and selection: what the player points at and with which hand.
 void DumpVRKamera(nlohmann::json& state) {
     hra::VR_Kamera* rig = hra::VR_Kamera::instance;
@@ -256,6 +267,7 @@ bool WriteStateDump(const std::string& path) {
     DumpMise(state);
     DumpAudioQuality(state);
     DumpVRKamera(state);
+    DumpOvladani(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

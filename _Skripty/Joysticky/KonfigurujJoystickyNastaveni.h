@@ -1,5 +1,7 @@
 #pragma once
-// The persistent holder of the control scheme (touch or buttons) and the gamepad flag.
+// The persistent holder of the control scheme (touch or buttons) and the gamepad flag, with
+// the device tests the rest of the game asks. It chooses the scheme for the platform at
+// start-up and then follows the input it sees.
 #include "engine/core/world.h"
 
 namespace hra {
@@ -16,26 +18,47 @@ public:
     DefaultniOvladaniNastaveni defaultniOvladani;
     bool hlaskaNalezeniJoysticku = false;
     TypOvladani typOvladani = TypOvladani::Nezjisteno;
-    bool pouzivamGamepad = false;
 
     static inline KonfigurujJoystickyNastaveni* instance = nullptr;
 
-    // Chooses the scheme for the platform.
-    void NastavPodlePlatformy();
-
+    // The scheme; setting it has the scene's partner re-apply its highlight.
+    TypOvladani Ovladani() const { return typOvladani; }
+    void Ovladani(TypOvladani typ);
+    static bool MamDotykoveOvladani() { return instance && instance->typOvladani == TypOvladani::Dotykove; }
     static bool MamTlacitkoveOvladani() { return instance && instance->typOvladani == TypOvladani::Tlacitkove; }
-    // A gamepad is in use in VR with the classic gamepad kind.
+    // The gamepad flag; setting it in VR adapts selection and reticle.
+    bool PouzivamGamepad() const { return pouzivamGamepad; }
+    void PouzivamGamepad(bool stav);
+    // A gamepad drives a classic selection / points, in VR.
     static bool PouzivamGamepadVRKlasicky();
+    static bool PouzivamGamepadVRUkazani();
 
-    // Press tests of this frame. Least form: any key, mouse button or gamepad button went
-    // down; a touch began.
+    // Device tests of the current frame.
+    bool MamPripojenyGamepad() const;
+    bool TestStiskuGamepadu() const;
     bool TestStiskuTlacitka() const;
+    bool TestDotyku() const;
     bool TestDotykuBegan() const;
+    bool TestDotykuEnded() const;
+    bool TestMysi() const;
+
+    // Chooses the scheme for the platform and starts the routine that follows the input.
+    void NastavPodlePlatformy();
+    void PouzivamGamepadVRPostproces();
 
     void Awake() override;
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine PrepinaniDotykTlacitka();
+    eng::Routine PrepinaniVRGamepad();
+    void PoNacteniSceny();
+    static bool VstupOvladacuVR();
+
+    bool pouzivamGamepad = false;
+    int sceneLoadedId_ = 0;
 };
 
 }  // namespace hra

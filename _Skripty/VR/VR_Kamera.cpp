@@ -33,11 +33,7 @@ void Zapni(const eng::Ref<KopirujTransform_V2>& nasledovnik, bool stav) {
 }
 
 bool PouzivamGamepad() {
-    return KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->pouzivamGamepad;
-}
-
-bool PouzivamGamepadVRUkazani() {
-    return PouzivamGamepad() && VR_System::instance && VR_System::instance->VRGamepad == VR_System::TypVRGamepad::Ukazani;
+    return KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->PouzivamGamepad();
 }
 
 }  // namespace
@@ -375,7 +371,7 @@ eng::Routine VR_Kamera::OculusRiftOvladacStrana() {
 
 eng::Routine VR_Kamera::PrehodNaGamepad(const char* vrTyp) {
     eng::Logf("VR Kamera [{}]: Mam Gamepad VR", vrTyp);
-    if (PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform()) reticle.canvas->SetParent(KameraTransform());
+    if (KonfigurujJoystickyNastaveni::PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform()) reticle.canvas->SetParent(KameraTransform());
     Zapni(kopirujTransform.levyOvladac, false);
     Zapni(kopirujTransform.pravyOvladac, false);
     Zapni(kopirujTransform.gamepad, true);

@@ -1,12 +1,15 @@
 #pragma once
 // A list of listeners. Scene-bound listeners (set up by scene builders on a target object)
 // run before listeners added in code, and are re-pointed into the copy when their target
-// is cloned with its tree. A listener whose target is gone is skipped.
+// is cloned with its tree. A listener whose target is gone is skipped. A listener that throws
+// is logged and the others still run, as a game goes on past one failing call.
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/util/log.h"
 
 namespace eng {
 
@@ -45,9 +48,9 @@ public:
     void Invoke(Args... args) {
         ++depth_;
         for (std::size_t i = 0; i < bound_.size(); ++i)
-            if (Object* o = bound_[i].target.get()) bound_[i].call(o, args...);
+            if (Object* o = bound_[i].target.get()) Guarded([&] { bound_[i].call(o, args...); });
         for (std::size_t i = 0; i < added_.size(); ++i)
-            if (added_[i].id) added_[i].fn(args...);
+            if (added_[i].id) Guarded([&] { added_[i].fn(args...); });
         --depth_;
         Compact();
     }
@@ -61,6 +64,14 @@ private:
         int id;
         Fn fn;
     };
+    template <class F>
+    static void Guarded(F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogErrorf("Exception in an event listener: {}", e.what());
+        }
+    }
     void Compact() {
         if (depth_ > 0) return;
         std::erase_if(added_, [](const Added& l) { return l.id == 0; });

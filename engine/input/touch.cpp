@@ -7,7 +7,6 @@
 namespace eng {
 namespace {
 constexpr std::size_t kTypicalFingers = 16;
-int extendedSupportRequests = 0;
 }  // namespace
 
 Touchscreen::Touchscreen() {
@@ -20,9 +19,20 @@ Touchscreen* Touchscreen::current() {
     return input && input->touchscreen().present() ? &input->touchscreen() : nullptr;
 }
 
-void Touchscreen::EnableExtendedSupport() { ++extendedSupportRequests; }
-void Touchscreen::DisableExtendedSupport() { extendedSupportRequests = std::max(0, extendedSupportRequests - 1); }
-bool Touchscreen::extendedSupportEnabled() { return extendedSupportRequests > 0; }
+void Touchscreen::EnableExtendedSupport() {
+    if (World::Exists()) ++InputSystem::Install().touchscreen().extendedRequests_;
+}
+
+// A world being taken down may have lost its input already: nothing is left to switch off.
+void Touchscreen::DisableExtendedSupport() {
+    if (InputSystem* input = InputSystem::Find())
+        input->touchscreen().extendedRequests_ = std::max(0, input->touchscreen().extendedRequests_ - 1);
+}
+
+bool Touchscreen::extendedSupportEnabled() {
+    InputSystem* input = InputSystem::Find();
+    return input && input->touchscreen().extendedRequests_ > 0;
+}
 
 Touchscreen::Finger* Touchscreen::Down(int fingerId) {
     for (Finger& f : fingers_)

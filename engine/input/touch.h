@@ -27,8 +27,9 @@ public:
 
     std::span<const Touch> activeTouches() const { return touches_; }
 
-    // Touch controls ask for the extended touch support while they are enabled; the active
-    // touches are kept either way, so this only counts the requests.
+    // The extended touch support of the current world (its active touches with phases, as the
+    // game's touch tests read them). Every touch control switches it on while it is enabled;
+    // the requests are counted, so switching one user off leaves it on for the others.
     static void EnableExtendedSupport();
     static void DisableExtendedSupport();
     static bool extendedSupportEnabled();
@@ -61,6 +62,7 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     bool present_ = false;
+    int extendedRequests_ = 0;
 };
 
 }  // namespace eng

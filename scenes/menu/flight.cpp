@@ -34,6 +34,7 @@
 #include "scenes/menu/animations.h"
 #include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
+#include "scenes/menu/joystick.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
@@ -189,10 +190,12 @@ void BuildSteering(hra::PanelManager* panels) {
     klavesy->klavesy.AddKeys(eng::KeyComposite::Arrows()).AddKeys(eng::KeyComposite::Wasd()).AddStick(eng::Stick::Left);
     klavesy->lerp = {true, 2, 2};
     auto* tlacitka = ovladani->AddComponent<hra::OvladaniJoystickTouchTlacitka>();
-    ovladani->AddComponent<hra::OvladaniJoystick>()->touch.tlacitka = tlacitka;
+    auto* agg = ovladani->AddComponent<hra::OvladaniJoystick>();
+    agg->touch.tlacitka = tlacitka;
     eng::GameObject* ingame = panels->NajdiPanelPodleJmena(panel::kIngame);
     if (!ingame) return;
     eng::Transform* p = &ingame->transform();
+    BuildTouchStick(p, agg);
     tlacitka->tlacitka.doleva = SmerTlacitko(p, "Steer Left", "\u2190", {0, 0}, {90, 90});
     tlacitka->tlacitka.doprava = SmerTlacitko(p, "Steer Right", "\u2192", {0, 0}, {220, 90});
     tlacitka->tlacitka.nahoru = SmerTlacitko(p, "Steer Up", "\u2191", {1, 0}, {-90, 220});

@@ -5,6 +5,7 @@
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
+#include "scenes/menu/joystick.h"
 #include "scenes/menu/mise.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
@@ -77,6 +78,7 @@ void BuildMenu() {
     BuildVRMenu(*vr, *panels, canvas);
     if (canvas) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
+    BuildKonfigurujJoysticky(panels);
 }
 
 }  // namespace scenes

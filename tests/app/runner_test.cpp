@@ -356,7 +356,7 @@ namespace {
 constexpr double kBehSekund = 7;
 
 // One process plays nine runs in turn. Each arcade run steps the garage row one machine to the
-// right (keys; the pad for one), plays, steers into the corridor's wall and returns from the
+// right (keys; the pad for one), plays (Return, or a click once the pad is in use), steers into the corridor's wall and returns from the
 // result to the menu. The turret modes fly straight, where no block stands, and Defender dies
 // only by enemies: those runs end from the pause panel. Then the events, from the menu and
 // then from the events panel the scene start reopens.
@@ -379,7 +379,10 @@ std::string DevetBehu() {
             if (beh == 3) stisk(t + 0.5, "pad", "rshoulder");
             else if (beh > 0) stisk(t + 0.5, "key", "Right");
         }
-        stisk(t + 2.0, "key", "Return");
+        // From the pad's press on the menus select as for a pad, so Return would also press
+        // the selected button beside Play: those runs are started by the mouse.
+        if (beh >= 3) at(t + 2.0, "click Play");
+        else stisk(t + 2.0, "key", "Return");
         if (beh == 4 || beh == 6) {
             at(t + 4.5, "click Pause");
             at(t + 5.0, "click Menu");

@@ -86,7 +86,7 @@ eng::Routine VR_Ovladani::TestDotyku() {
 
 void VR_Ovladani::Update() {
     eng::Vector3 v(0.f);
-    if (KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->pouzivamGamepad) v = {0, 0, 0};
+    if (KonfigurujJoystickyNastaveni::instance && KonfigurujJoystickyNastaveni::instance->PouzivamGamepad()) v = {0, 0, 0};
     else if (!Kontroler(v) && !Pohled(v)) v = {0, 0, 0};  // nothing steers: the machine must not keep turning
     if (kruhovyVysledekJoysticku && eng::Magnitude(v) > 1.f) v = eng::Normalized(v);
     vysledekJoysticku = v;

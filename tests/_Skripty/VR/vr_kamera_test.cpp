@@ -196,7 +196,7 @@ TEST_F(Rig, TheClassicGamepadKeepsTheReticleHiddenWhateverIsAsked) {
     auto* pm = eng::GameObject::Create("PanelManager")->AddComponent<hra::PanelManager>();
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.gamepad << int(p.typ) << p.zadost);
-        schema->pouzivamGamepad = p.gamepad;
+        schema->PouzivamGamepad(p.gamepad);
         system->VRGamepad = p.typ;
         rig->ZobrazKurzor(p.zadost);
         EXPECT_EQ(rig->Kurzor(), p.zobrazen);
@@ -272,12 +272,12 @@ TEST_F(Rig, TheHandRoutineStartsOnTheListedHandAndCarriesTheReticle) {
 TEST_F(Rig, TheClassicGamepadHandsTheHandsToTheGamepadFollowerUntilItIsPutAway) {
     MakeRig();
     tw.Step(3);
-    schema->pouzivamGamepad = true;
+    schema->PouzivamGamepad(true);
     tw.Step(2);
     EXPECT_TRUE(tw.log().Contains("VR Kamera [Oculus Rift]: Mam Gamepad VR"));
     EXPECT_TRUE(rig->kopirujTransform.gamepad->aktivni);
     EXPECT_FALSE(rig->kopirujTransform.pravyOvladac->aktivni);
-    schema->pouzivamGamepad = false;
+    schema->PouzivamGamepad(false);
     tw.Step(2);
     EXPECT_FALSE(rig->kopirujTransform.gamepad->aktivni);
 }

@@ -200,4 +200,22 @@ TEST(InputKeyNames, EveryKeyHasANameThatReadsBack) {
     EXPECT_EQ(eng::KeyFromName("Enter"), std::nullopt);
 }
 
+TEST(ExtendedTouchSupport, CountsItsUsersAndBelongsToItsWorld) {
+    {
+        test::TestWorld tw;
+        EXPECT_FALSE(eng::Touchscreen::extendedSupportEnabled());
+        eng::Touchscreen::EnableExtendedSupport();
+        eng::Touchscreen::EnableExtendedSupport();
+        eng::Touchscreen::DisableExtendedSupport();
+        EXPECT_TRUE(eng::Touchscreen::extendedSupportEnabled()) << "the other user still has it";
+        eng::Touchscreen::DisableExtendedSupport();
+        EXPECT_FALSE(eng::Touchscreen::extendedSupportEnabled());
+        eng::Touchscreen::DisableExtendedSupport();
+        eng::Touchscreen::EnableExtendedSupport();
+        EXPECT_TRUE(eng::Touchscreen::extendedSupportEnabled()) << "an extra switch-off is not kept as a debt";
+    }
+    test::TestWorld next;
+    EXPECT_FALSE(eng::Touchscreen::extendedSupportEnabled()) << "a new world starts without it";
+}
+
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(VRKontroler, BackComesFromThePadInClassicGamepadUseElseSecondaryAndFromTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jmeno);
-        schema->pouzivamGamepad = c.gamepad;
+        schema->PouzivamGamepad(c.gamepad);
         std::string zpet;
         for (int frame = 0; frame < 5; ++frame) {
             XR::SetFeature(pravy, c.tlacitko, frame < 4);
