@@ -51,10 +51,10 @@ TEST_F(VRRizeni, AGamepadInUseSilencesEveryScheme) {
     Hlava(0, 15, 0);
     for (Ovladani o : {Ovladani::Thumbstick, Ovladani::NaklonVertikalni, Ovladani::Deaktivace}) {
         kontroler->kontrolerOvladani = o;
-        schema->pouzivamGamepad = false;
+        schema->PouzivamGamepad(false);
         tw.StepSeconds(0.5);
         EXPECT_GT(eng::Magnitude(V()), 0.1f) << int(o);
-        schema->pouzivamGamepad = true;
+        schema->PouzivamGamepad(true);
         tw.Step();
         EXPECT_EQ(V(), eng::Vector3(0, 0, 0)) << int(o);
     }
