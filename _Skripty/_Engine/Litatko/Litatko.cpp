@@ -94,11 +94,18 @@ void Litatko::VytvorKokpit() {
     else Umisti(sablona, pohled, {{0, -0.066f, 0.14f}, {-10.4f, 180, 0}, 0.3f});
 }
 
-void Litatko::Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde) {
-    eng::Transform& k = eng::Instantiate(sablona->gameObject(), rodic)->transform();
+eng::GameObject* Litatko::Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde) {
+    eng::GameObject* kokpitObjekt = eng::Instantiate(sablona->gameObject(), rodic);
+    eng::Transform& k = kokpitObjekt->transform();
     k.SetLocalPosition(kde.pozice);
     k.SetLocalEulerAngles(kde.rotace);
     k.SetLocalScale(eng::Vector3(kde.velikost));
+    kokpitInstance_ = kokpitObjekt;
+    return kokpitObjekt;
+}
+
+void Litatko::OnDestroy() {
+    if (kokpitInstance_) eng::Destroy(kokpitInstance_.get());
 }
 
 void Litatko::SpustStrileni() {
