@@ -2,7 +2,7 @@
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := input_script protected_value
+FUZZ_TARGETS := input_script protected_value selfpromo_feed
 
 .PHONY: setup play test bench fuzz release debug clean
 

@@ -18,10 +18,12 @@
 #include <utility>
 
 #include "app/backends.h"
+#include "_Skripty/Frameworks/Selfpromo/SelfPromoManager.h"
 #include "app/state_dump.h"
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/headset_platform.h"
+#include "engine/platform/links.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
@@ -82,7 +84,7 @@ constexpr std::int64_t kMaxFrames = 100'000'000;
 
 // Options as written, checked and converted after parsing so that every error reads alike.
 struct RawOptions {
-    std::string frames, seed, dataDir, inputFile, screenshot, dumpState, platformUser, deeplink;
+    std::string frames, seed, dataDir, inputFile, screenshot, dumpState, platformUser, deeplink, promoServer;
 };
 
 std::string Got(std::string_view value) {
@@ -132,6 +134,12 @@ std::string CheckOptions(const CLI::App& cli, const RawOptions& raw, Options& ou
         if (std::string bad = PlatformTextError("--deeplink", raw.deeplink, kMaxDeeplink); !bad.empty()) return bad;
         out.deeplink = raw.deeplink;
     }
+    if (cli.count("--promo-server")) {
+        if (!eng::Links::IsPlainWebAddress(raw.promoServer))
+            return "--promo-server: expected an http or https address, got " + Got(raw.promoServer);
+        out.promoServer = raw.promoServer;
+        while (!out.promoServer.empty() && out.promoServer.back() == '/') out.promoServer.pop_back();
+    }
     out.platformUser = raw.platformUser;
     out.dataDir = raw.dataDir.empty() ? DefaultDataDir() : raw.dataDir;
     out.inputFile = raw.inputFile;
@@ -147,6 +155,7 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     RawOptions raw;
     cli.allow_extras();
     cli.add_flag("--headless", out.headless, "Run without a window, one frame every 1/90 s of game time");
+    cli.add_flag("--fixed-step", out.fixedStep, "In a window too, one frame every 1/90 s of game time, however long it takes");
     cli.add_option("--frames", raw.frames, "Stop after this many frames (1 to 100000000)");
     cli.add_option("--seed", raw.seed, "Seed of the random source (0 to 4294967295)");
     cli.add_option("--data-dir", raw.dataDir, "Where settings, logs and screenshots go");
@@ -155,6 +164,7 @@ bool ParseOptions(int argc, char** argv, Options& out, int& exitCode) {
     cli.add_option("--dump-state", raw.dumpState, "Write the state as JSON when the run ends");
     cli.add_option("--platform-user", raw.platformUser, "The signed-in headset platform user");
     cli.add_option("--deeplink", raw.deeplink, "Launch as from a deep link with this message");
+    cli.add_option("--promo-server", raw.promoServer, "Base address of the promotion server (http or https)");
     std::string error;
     try {
         cli.parse(argc, argv);
@@ -184,13 +194,15 @@ int Run(const Options& options) {
     eng::World world;
     if (!InstallRender(options) || !InstallInput(options) || !InstallAudio(options)) return kExitError;
     InstallPlatform(options);
+    eng::Links::UseDesktopOpener(!options.headless);
+    hra::SelfPromoManager::adresaServeru = options.promoServer;
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     for (std::int64_t frame = 0; !quitRequested && !eng::Application::quitRequested() && (options.frames < 0 || frame < options.frames); ++frame) {
-        if (options.headless) {
+        if (options.headless || options.fixedStep) {
             world.Frame(kHeadlessFrame);
             continue;
         }

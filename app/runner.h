@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool fixedStep = false;  // a window run advances 1/90 s per frame, as a headless one
     std::int64_t frames = -1;  // -1: until quit
     std::uint32_t seed = 1;
     std::string dataDir;
@@ -16,6 +17,7 @@ struct Options {
     std::string dumpState;   // JSON of the state when the run ends
     std::string platformUser;          // the signed-in headset user; empty: the login name
     std::optional<std::string> deeplink;  // the launch's deep-link message
+    std::string promoServer;              // the promotion server's base address; empty: none
 };
 
 // The exit code of an option that cannot be used (one line on stderr names it) and of a run that

@@ -1,4 +1,5 @@
 #include "app/state_dump.h"
+#include "app/state_dump_reklamy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,11 +9,19 @@
 #include "_Skripty/Externi/Herni Sluzby/SkoreManagerTabulka.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
+#include "_Skripty/Frameworks/Vypnuti/VypnutiManager.h"
+#include "_Skripty/Managery/ScreenshotManager.h"
+#include "_Skripty/Managery/TipManager.h"
+#include "_Skripty/Panely/SubPanel.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
 #include "_Skripty/Level/LevelSystem.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniNahodneChozeni.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniTrasa.h"
+#include "_Skripty/NavMesh/Chovani/NavMesh_ChovaniUtek.h"
+#include "_Skripty/NavMesh/Postava/NavMesh_Postava_V2.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
@@ -24,14 +33,19 @@
 #include "_Skripty/VR/Ovladani/VR_OvladaniKontrolerNastaveni.h"
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineKokpit.h"
+#include "_Skripty/_Engine/Engine/EngineSkore.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
 #include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/android_intent.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/event_system.h"
@@ -208,6 +222,46 @@ void DumpSettings(nlohmann::json& state) {
     state["invertControl"] = engine ? engine->invertControl : 0.f;
 }
 
+std::string ShownText(const eng::Ref<eng::Text>& t) { return t ? t->text() : std::string(); }
+
+// The camera's view, the score ladder the cockpit climbs, the cockpit's texts and this
+// process's best per mode.
+void DumpZebricek(nlohmann::json& state) {
+    state["kameraKabina"] = hra::ChovaniKamery::kameraKabina;
+    nlohmann::json& ladder = state["ladder"] = nlohmann::json::array();
+    if (hra::EngineSkore* s = hra::EngineSkore::instance)
+        for (const auto& z : s->TrizenySeznamSkore()) ladder.push_back(nlohmann::json::array({z.jmeno, z.skore}));
+    hra::EngineKokpit* k = hra::EngineKokpit::instance;
+    state["rung"] = k ? k->indexSoucasnehoSkore : 0;
+    state["cockpit"] = {{"speed", k ? ShownText(k->vlastnosti.rychlost) : ""},
+                        {"score", k ? ShownText(k->arkady.skore) : ""},
+                        {"opponent", k ? ShownText(k->arkady.souper) : ""},
+                        {"record", k ? ShownText(k->arkady.textPadlrekord) : ""}};
+    nlohmann::json& best = state["bestThisProcess"] = nlohmann::json::object();
+    const auto& spusteni = hra::EngineSkore::skoreSpusteni;
+    for (int m = 0; m < int(spusteni.size()); ++m) best[hra::Engine::JmenoModu(hra::Engine::Mode(m))] = spusteni[m];
+}
+
+// The current panel's shown tab, the quit question, the shown tip, the screenshots written and
+// the share intents sent.
+void DumpPodpanely(nlohmann::json& state, hra::PanelManager::Panely* panel) {
+    hra::SubPanel* sub = panel && panel->panel ? panel->panel->GetComponent<hra::SubPanel>() : nullptr;
+    eng::GameObject* zalozka = sub ? sub->Zobrazeny() : nullptr;
+    state["subPanel"] = zalozka ? zalozka->name() : std::string();
+    state["quitDialog"] = hra::VypnutiManager::instance && hra::VypnutiManager::instance->DialogZobrazen();
+    std::string tip;
+    for (hra::TipManager* t : eng::FindObjectsOfType<hra::TipManager>())
+        if (t->komponenty.text && t->komponenty.text->gameObject().activeInHierarchy()) tip = t->Zobrazeny();
+    state["tip"] = tip;
+    state["screenshots"] = hra::ScreenshotManager::ulozene;
+    nlohmann::json& intents = state["shareIntents"] = nlohmann::json::array();
+    for (const eng::AndroidIntent& i : eng::AndroidActivity::startedIntents()) {
+        nlohmann::json extras = nlohmann::json::object();
+        for (const auto& [k, v] : i.extras) extras[k] = v;
+        intents.push_back({{"action", i.action}, {"type", i.type}, {"extras", extras}});
+    }
+}
+
 // The control scheme (0 undecided, 1 touch, 2 buttons), the gamepad flag and the summed steering.
 void DumpOvladani(nlohmann::json& state) {
     hra::KonfigurujJoystickyNastaveni* k = hra::KonfigurujJoystickyNastaveni::instance;
@@ -226,7 +280,32 @@ void DumpVRKamera(nlohmann::json& state) {
     eng::GameObject* vybrane = udalosti ? udalosti->currentSelectedGameObject() : nullptr;
     state["selected"] = vybrane ? vybrane->name() : std::string();
     state["pointingHand"] = rig && rig->KontrolerStranaLeva() ? "left" : "right";
-    state["gaze"] = rig && rig->vyberPohledem();
+    state["gaze"] = rig && rig->VyberPohledem();
+}
+
+// The record type a character runs, "" for none.
+std::string JmenoChovani(const hra::NavMesh_Chovani* c) {
+    if (dynamic_cast<const hra::NavMesh_ChovaniTrasa*>(c)) return "NavMesh_ChovaniTrasa";
+    if (dynamic_cast<const hra::NavMesh_ChovaniNahodneChozeni*>(c)) return "NavMesh_ChovaniNahodneChozeni";
+    if (dynamic_cast<const hra::NavMesh_ChovaniUtek*>(c)) return "NavMesh_ChovaniUtek";
+    return "";
+}
+
+// Every navigation-mesh character and the mesh's size.
+void DumpPostavy(nlohmann::json& state) {
+    nlohmann::json& postavy = state["postavy"] = nlohmann::json::array();
+    for (hra::NavMesh_Postava_V2* p : eng::FindObjectsOfType<hra::NavMesh_Postava_V2>(true)) {
+        eng::Vector3 kde = p->transform().position();
+        eng::NavMeshAgent* agent = p->agent.navMeshAgent.get();
+        postavy.push_back({{"name", p->gameObject().name()},
+                           {"position", {kde.x, kde.y, kde.z}},
+                           {"chovani", JmenoChovani(p->SoucasneChovani())},
+                           {"cil", p->CilNastaven()},
+                           {"naLinku", agent && agent->isOnOffMeshLink()},
+                           {"ukonceno", p->PohybUkoncen()}});
+    }
+    eng::NavMeshWorld* nav = eng::World::Current().Find<eng::NavMeshWorld>();
+    state["navmesh"] = {{"polygons", nav ? nav->polygonCount() : 0}, {"links", nav ? nav->linkCount() : 0}};
 }
 
 // The scene's VR activation, its rig and canvas, and the VR steering.
@@ -266,6 +345,10 @@ bool WriteStateDump(const std::string& path) {
     DumpSluzby(state);
     DumpMise(state);
     DumpAudioQuality(state);
+    DumpZebricek(state);
+    DumpPodpanely(state, panel);
+    DumpReklamyASluzby(state);
+    DumpPostavy(state);
     DumpVRKamera(state);
     DumpOvladani(state);
     std::ofstream out(path, std::ios::trunc);

@@ -43,7 +43,8 @@ void BM_SearchAllTriesBlocked(benchmark::State& state) {
         return z;
     }();
     zed->transform().SetPosition(spawner->transform().position() - eng::Vector3(0, 0, 40));
-    world->Frame(bench::kFrame);
+    // Settled, as the corridor's blocks are: Bullet keeps still colliders in a tree of their own.
+    for (int i = 0; i < 3; ++i) world->Frame(bench::kFrame);
     for (auto _ : state) benchmark::DoNotOptimize(spawner->HledejPozici());
 }
 BENCHMARK(BM_SearchAllTriesBlocked)->Unit(benchmark::kMicrosecond);

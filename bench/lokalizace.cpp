@@ -21,16 +21,7 @@ bool Start(eng::World& world) {
     return hra::GUILokalizaceManager::instance && hra::PanelManager::instance;
 }
 
-// The start-up runs once per process, so every benchmark run shares one world, kept to the end.
-eng::World* Menu() {
-    static eng::World* world = nullptr;
-    static bool ok = false;
-    if (!world) {
-        world = new eng::World;
-        ok = Start(*world);
-    }
-    return ok ? world : nullptr;
-}
+eng::World* Menu() { return bench::SharedMenu<Start>(); }
 
 void BM_MenuTablesAtLoad(benchmark::State& state) {
     if (!Menu()) {

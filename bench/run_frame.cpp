@@ -1,178 +1,73 @@
 // One whole frame of a flying run: the real game started into its menu scene, a run started
 // with Play, steering held. BM_RunFrame runs headless, reports the median, 99th percentile and
-// worst frame time and checks that no steady frame of the run makes a heap allocation;
-// BM_RenderedRunFrame draws every frame with the GL backend at 1280 x 720 under SDL's offscreen
-// driver (set unless SDL_VIDEODRIVER is given), the corridor and the run's panel as a player
-// sees them, waiting each frame for the device to finish.
+// worst frame time and checks that no steady frame of the run makes a heap allocation, in four
+// forms: as the game plays it (its animation controllers live, its music on), with every
+// animation controller switched off, with a sound of the run's table played every 30th frame
+// on top, and silent (music stopped). BM_RenderedRunFrame draws every frame with the GL
+// backend at 1280 x 720 under SDL's offscreen driver (set unless SDL_VIDEODRIVER is given),
+// the corridor and the run's panel as a player sees them, waiting each frame for the device to
+// finish.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/allocation_counter.h"
-#include "bench/support/game_world.h"
-#include "bench/support/offscreen_gl.h"
-
-#include <algorithm>
 #include <chrono>
-#include <string>
 #include <vector>
 
-#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
-#include "_Skripty/Scena/NactiScenuInit.h"
-#include "_Skripty/_Engine/Engine/Engine.h"
-#include "_Skripty/_Engine/Engine/EngineProstredi.h"
-#include "engine/audio/audio_system.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
-#include "engine/physics/physics.h"
-#include "engine/render/render_server.h"
-#include "engine/store/prefs.h"
-#include "engine/store/protected_prefs.h"
-#include "engine/util/log.h"
-#include "engine/util/random.h"
-#include "scenes/register.h"
+#include "_Skripty/Frameworks/Hudba/HudbaManager.h"
+#include "_Skripty/_Engine/Engine/EngineZvuky.h"
+#include "bench/support/menu_run.h"
+#include "bench/support/offscreen_gl.h"
+#include "engine/anim/animator.h"
 
 namespace {
 
 using bench::kFrame;
-using bench::StepUntil;
 
-// The bench measures frames of a run, not its end: the body and its machine meet nothing of
-// the corridor (their colliders on a layer of their own), and this keeps the body on the line of
-// the segment it flies through, as a player keeps inside the corridor.
-class Pilot : public eng::Component {
-public:
-    static constexpr int kVrstva = 2;
+enum class Form { AsPlayed, ControllersOff, WithSounds, Silent };
 
-    void FixedUpdate() override {
-        const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
-        if (!corridor) return;
-        eng::Vector3 p = transform().position();
-        for (const eng::Ref<hra::Blok>& segment : corridor->SeznamBloku()) {
-            if (!segment) continue;
-            eng::Vector3 s = segment->transform().position();
-            float konec = s.z - segment->delka * hra::Engine::nasobicVelikost;
-            if (p.z <= s.z && p.z > konec) transform().SetPosition({s.x, s.y, p.z});
-        }
-    }
-};
-
-void MakeGhost(eng::GameObject& body) {
-    eng::Physics::IgnoreLayerCollision(Pilot::kVrstva, 0);
-    for (eng::Collider* c : body.GetComponentsInChildren<eng::Collider>(true)) c->gameObject().SetLayer(Pilot::kVrstva);
-    body.AddComponent<Pilot>();
+// The music's source, playing; null when the start-up's music manager is missing.
+const eng::AudioSource* Music() {
+    hra::HudbaManager* hudba = hra::HudbaManager::instance;
+    return hudba && hudba->audioSource ? hudba->audioSource.get() : nullptr;
 }
 
-double Percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
-    std::nth_element(values.begin(), values.begin() + long(i), values.end());
-    return values[i];
-}
-
-// The game from its first scene to a run flying for 12 s; false, with the reason given to the
-// benchmark, when it does not get there.
-bool StartFlyingRun(benchmark::State& state, eng::World& world) {
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10)) {
-        state.SkipWithError("the menu scene did not load");
-        return false;
-    }
-    hra::Engine::instance->Play();
-    if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) {
-        state.SkipWithError("the run did not start");
-        return false;
-    }
-    // Steering held to one side, as a player leans through a turn.
-    if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
-        klavesy->SetEnabled(false);
-        klavesy->vysledekJoysticku = {0.3f, 0.1f};
-    }
-    MakeGhost(hra::Engine::instance->gameObject());
-    // Warm: long enough for the first segment removals and their one-time allocations.
-    for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
-    if (!hra::EngineProstredi::instance) {
-        state.SkipWithError("the scene has no world generation");
-        return false;
-    }
-    return true;
-}
-
-void ReportTimes(benchmark::State& state, const std::vector<double>& ms) {
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
-    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-}
-
-// Each benchmark starts the game as a new process would.
-void UseSettings() {
-    hra::NactiScenuInit::init = false;
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
-}
-
-void BM_RunFrame(benchmark::State& state) {
-    UseSettings();
+void BM_RunFrame(benchmark::State& state, Form form) {
     eng::World world;
-    eng::RenderServer::Get().UseBackend(nullptr);
-    if (!StartFlyingRun(state, world)) return;
-
-    std::vector<double> ms;
-    ms.reserve(std::size_t(state.max_iterations));
-    // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
-    // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
-    // the rest are steady.
-    constexpr int kSettleFrames = 9;
-    long steady = 0, spawned = 0;
-    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1;
-    using Clock = std::chrono::steady_clock;
-    const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
-    for (auto _ : state) {
-        int objects = world.objectCount();
-        std::size_t segments = corridor->SeznamBloku().size();
-        const eng::Transform* last = corridor->InstancovanyBlok();
-        int banked = hra::Engine::instance->skoreVzdalenostUlozena;
-        long before = bench::HeapAllocations();
-        auto t0 = Clock::now();
-        world.Frame(kFrame);
-        auto t1 = Clock::now();
-        long made = bench::HeapAllocations() - before;
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
-                       corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked;
-        sinceSpawn = changed ? 0 : sinceSpawn + 1;
-        if (sinceSpawn <= kSettleFrames) {
-            spawned += made;
-            ++spawnFrames;
-        } else {
-            steady += made;
-        }
+    if (const char* chyba = bench::FlyRun(world)) {
+        state.SkipWithError(chyba);
+        return;
     }
-    int steadyFrames = int(state.iterations()) - spawnFrames;
-    ReportTimes(state, ms);
-    state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
-    state.counters["spawn_frames"] = spawnFrames;
-    state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
-    state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
-    state.counters["segments_live"] = corridor->PocetSegmentu();
-    // Reported with the figures, which a skipped benchmark would not print otherwise.
-    if (steady > 0) {
-        static std::string zprava;
-        zprava = std::to_string(steady) + " allocations in steady frames; p99 " +
-                 std::to_string(state.counters["p99_ms"].value) + " ms";
-        state.SkipWithError(zprava.c_str());
+    int animators = 0;
+    for (eng::Animator* a : eng::FindObjectsOfType<eng::Animator>()) {
+        animators += a->enabled();
+        if (form == Form::ControllersOff) a->SetEnabled(false);
     }
+    if (form == Form::Silent && hra::HudbaManager::instance) hra::HudbaManager::instance->ZastavHudbu();
+    hra::EngineZvuky* zvuky = hra::EngineZvuky::instance;
+    if (form == Form::WithSounds && !zvuky) {
+        state.SkipWithError("the run has no sound table");
+        return;
+    }
+    auto eachFrame = [&](int frame) {
+        if (form == Form::WithSounds && frame % 30 == 0) zvuky->ProvedOneShot(zvuky->meta);
+    };
+    bench::MeasureFrames(state, world, eachFrame);
+    state.counters["animators_live"] = form == Form::ControllersOff ? 0 : animators;
+    state.counters["music_playing"] = Music() && Music()->isPlaying();
 }
 // 30 s of flight: long enough to pass a world shift.
-BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFrame, as_played, Form::AsPlayed)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFrame, controllers_off, Form::ControllersOff)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFrame, with_sounds, Form::WithSounds)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFrame, silent, Form::Silent)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
-    UseSettings();
     eng::World world;
-    if (!bench::UseOffscreenGl(state) || !StartFlyingRun(state, world)) return;
+    if (!bench::UseOffscreenGl(state)) return;
+    if (const char* chyba = bench::FlyRun(world, {}, false)) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    bench::SteerAndWarm(world);
     eng::RenderServer& server = eng::RenderServer::Get();
     server.backend().WaitIdle();
 
@@ -185,7 +80,7 @@ void BM_RenderedRunFrame(benchmark::State& state) {
         server.backend().WaitIdle();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    ReportTimes(state, ms);
+    bench::ReportTimes(state, ms);
     state.counters["visible_renderers"] = server.stats().visibleRenderers;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
 }

@@ -24,15 +24,7 @@ bool Start(eng::World& world) {
     return true;
 }
 
-eng::World* Menu() {
-    static eng::World* world = nullptr;
-    static bool ok = false;
-    if (!world) {
-        world = new eng::World;
-        ok = Start(*world);
-    }
-    return ok ? world : nullptr;
-}
+eng::World* Menu() { return bench::SharedMenu<Start>(); }
 
 void BM_StepChangeFromThePanel(benchmark::State& state) {
     auto* panel = Menu() ? eng::FindObjectOfType<hra::KvalitaOvladani_V2>() : nullptr;

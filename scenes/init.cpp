@@ -1,6 +1,7 @@
 #include "scenes/init.h"
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
+#include "scenes/init_adaptery.h"
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
@@ -121,6 +122,7 @@ void BuildInit() {
     PridejLevely(*levely->AddComponent<hra::LevelSystem>());
     levely->SetActive(true);
     BuildHerniSluzby();
+    BuildAdaptery();
 }
 
 }  // namespace scenes

@@ -3,7 +3,7 @@
 
 namespace scenes {
 
-// The game's build list: "Init" first, then "Menu".
+// The game's build list: "Init" first, then "Menu", then the crew yard "Postavy".
 void RegisterGameScenes(eng::SceneRegistry& registry);
 
 }  // namespace scenes

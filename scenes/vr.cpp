@@ -9,6 +9,7 @@
 #include "scenes/menu/panels.h"
 #include "engine/render/camera.h"
 #include "engine/xr/tracking.h"
+#include "scenes/vr_vyber.h"
 
 namespace scenes {
 namespace {
@@ -50,6 +51,7 @@ eng::GameObject& VyrobRig() {
     kamera->kvortaVR.gyroOffset = &gyro->transform();
     kamera->kvortaVR.leveOko = Oko(gyro->transform(), "LeveOko", -0.03f);
     kamera->kvortaVR.praveOko = Oko(gyro->transform(), "PraveOko", 0.03f);
+    PridejVyber(*kamera);
     return *rig;
 }
 

@@ -19,7 +19,7 @@ constexpr const char* kKlicIndex = "LevelSystem_ulozenyIndex";
 
 void LevelSystem::Awake() {
     instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     if (level.empty()) eng::LogWarningf("LS: {} nema zadny level, levely se nepouziji", gameObject().name());
 }
 

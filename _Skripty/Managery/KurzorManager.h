@@ -17,7 +17,7 @@ public:
 
     void Awake() override {
         instance = this;
-        if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+        eng::DontDestroyOnLoadWhenRoot(&gameObject());
     }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;

@@ -135,7 +135,7 @@ eng::Routine PollManager::CasCyklus() {
 
 void PollSystem::Awake() {
     instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
 }
 
 void PollSystem::OnEnable() {

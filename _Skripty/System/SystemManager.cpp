@@ -10,7 +10,7 @@
 namespace hra {
 
 void SystemManager::Awake() {
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     if (auto* vr = GetComponent<VR_System>()) vr->Init();
     if (auto* platformy = GetComponent<PlatformyManager>()) platformy->Init();
 }

@@ -3,6 +3,7 @@
 // start-up scene loaded on to the menu.
 #include <memory>
 
+#include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
@@ -29,19 +30,35 @@ bool StepUntil(eng::World& world, F ready, double seconds) {
 }
 
 // False when the menu scene did not come within 10 s. `seed` writes settings the start-up
-// should find, as a returning player's would be.
-inline bool StartGameInMenu(eng::World& world, void (*seed)() = nullptr) {
+// should find, as a returning player's would be. A start as a new process would make it: the
+// start-up scene hands over once per process otherwise. With `headless` false the renderer the
+// benchmark installed in the world stays.
+inline bool StartGameInMenu(eng::World& world, void (*seed)() = nullptr, bool headless = true) {
+    hra::NactiScenuInit::init = false;
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     if (seed) seed();
     eng::ProtectedPrefs::UseProcessKey();
     eng::Random::InitState(7);
-    eng::RenderServer::Get().UseBackend(nullptr);
+    if (headless) eng::RenderServer::Get().UseBackend(nullptr);
     eng::InputSystem::Install();
     eng::AudioSystem::Get();
     scenes::RegisterGameScenes(world.scenes());
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
     return StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10);
+}
+
+// One menu for the process, kept to its end, as every run of a benchmark shares it; null when
+// `start` failed.
+template <bool (*start)(eng::World&)>
+eng::World* SharedMenu() {
+    static eng::World* world = nullptr;
+    static bool ok = false;
+    if (!world) {
+        world = new eng::World;
+        ok = start(*world);
+    }
+    return ok ? world : nullptr;
 }
 
 }  // namespace bench

@@ -5,40 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
-#include "bench/support/allocation_counter.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
-#include "engine/audio/audio_system.h"
-#include "engine/core/world.h"
-#include "engine/input/input_system.h"
+#include "bench/support/allocation_counter.h"
+#include "bench/support/game_world.h"
 #include "engine/physics/physics.h"
-#include "engine/render/render_server.h"
-#include "engine/store/prefs.h"
-#include "engine/store/protected_prefs.h"
-#include "engine/util/log.h"
-#include "engine/util/random.h"
-#include "scenes/register.h"
 
 namespace bench {
-
-inline constexpr double kFrame = 1.0 / 90.0;
-
-// Runs frames until the condition holds or the time is up; false when it never held.
-template <class F>
-bool StepUntil(eng::World& world, F ready, double seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-        if (ready()) return true;
-        world.Frame(kFrame);
-    }
-    return ready();
-}
 
 // The benchmarks measure frames of a run, not its end: the body and its machine meet nothing of
 // the corridor (their colliders on a layer of their own), and this keeps the body on the line of
@@ -66,6 +47,14 @@ inline void MakeGhost(eng::GameObject& body) {
     body.AddComponent<Pilot>();
 }
 
+// The thread's own processor time: on a shared machine the wall clock also counts the time
+// other processes hold the core.
+inline double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 inline double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
@@ -73,22 +62,10 @@ inline double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
-// up the mode. Returns an error text, or null once the run flies.
-inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
-    eng::SetConsoleLog(false);
-    eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
-    eng::ProtectedPrefs::UseProcessKey();
-    eng::Random::InitState(7);
-    out = std::make_unique<eng::World>();
-    eng::World& world = *out;
-    eng::RenderServer::Get().UseBackend(nullptr);
-    eng::InputSystem::Install();
-    eng::AudioSystem::Get();
-    scenes::RegisterGameScenes(world.scenes());
-    world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
-    auto inMenu = [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; };
-    if (!StepUntil(world, inMenu, 10)) return "the menu scene did not load";
+// In the world's menu, plays a run of the parked machine; `beforePlay` may set up the mode.
+// Returns an error text, or null once the run flies.
+inline const char* FlyRun(eng::World& world, const std::function<void()>& beforePlay = {}, bool headless = true) {
+    if (!StartGameInMenu(world, nullptr, headless)) return "the menu scene did not load";
     if (beforePlay) beforePlay();
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) return "the run did not start";
@@ -96,23 +73,47 @@ inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::functio
     return nullptr;
 }
 
-// Frames of a flying run with the steering held to one side, as a player leans through a turn.
-inline void MeasureFrames(benchmark::State& state, eng::World& world) {
+// Makes the world and loads the menu. Returns an error text, or null once the menu is up.
+inline const char* StartMenu(std::unique_ptr<eng::World>& out) {
+    out = std::make_unique<eng::World>();
+    return StartGameInMenu(*out) ? nullptr : "the menu scene did not load";
+}
+
+// Makes the world, loads the menu and flies a run, as FlyRun.
+inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
+    out = std::make_unique<eng::World>();
+    return FlyRun(*out, beforePlay);
+}
+
+// The steering held to one side, as a player leans through a turn, and frames enough for the
+// first segment removals and their one-time allocations.
+inline void SteerAndWarm(eng::World& world) {
     if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
         klavesy->SetEnabled(false);
         klavesy->vysledekJoysticku = {0.3f, 0.1f};
     }
-    // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
+}
 
-    std::vector<double> ms;
+inline void ReportTimes(benchmark::State& state, const std::vector<double>& ms) {
+    state.counters["p50_ms"] = Percentile(ms, 0.50);
+    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+
+// Frames of a flying run, steered and warmed first. `eachFrame` runs before every measured
+// frame (a sound the run plays, say) and counts in its time.
+inline void MeasureFrames(benchmark::State& state, eng::World& world, const std::function<void(int)>& eachFrame = {}) {
+    SteerAndWarm(world);
+    std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
+    cpuMs.reserve(std::size_t(state.max_iterations));
     // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
     // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
     // the rest are steady.
     constexpr int kSettleFrames = 9;
     long steady = 0, spawned = 0;
-    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1, cannonFrames = 0;
+    int spawnFrames = 0, sinceSpawn = kSettleFrames + 1, cannonFrames = 0, frame = 0;
     using Clock = std::chrono::steady_clock;
     const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
     if (!corridor) {
@@ -125,9 +126,12 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
         const eng::Transform* last = corridor->InstancovanyBlok();
         int banked = hra::Engine::instance->skoreVzdalenostUlozena;
         long before = HeapAllocations();
+        double cpu0 = ThreadMs();
         auto t0 = Clock::now();
+        if (eachFrame) eachFrame(frame++);
         world.Frame(kFrame);
         auto t1 = Clock::now();
+        cpuMs.push_back(ThreadMs() - cpu0);
         long made = HeapAllocations() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
@@ -142,8 +146,9 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
         }
     }
     int steadyFrames = int(state.iterations()) - spawnFrames;
-    state.counters["p50_ms"] = Percentile(ms, 0.50);
-    state.counters["p99_ms"] = Percentile(ms, 0.99);
+    ReportTimes(state, ms);
+    state.counters["p50_cpu_ms"] = Percentile(cpuMs, 0.50);
+    state.counters["p99_cpu_ms"] = Percentile(cpuMs, 0.99);
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
@@ -159,4 +164,5 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
         state.SkipWithError(zprava.c_str());
     }
 }
+
 }  // namespace bench

@@ -355,7 +355,10 @@ void Animator::ApplyTrack(int track, const float* value, const float* weight) {
         case TrackKind::Position: tr->SetLocalPosition(blend(tr->localPosition(), 3)); break;
         case TrackKind::Rotation: {
             bool all = weight[0] > 0 && weight[1] > 0 && weight[2] > 0;
-            tr->SetLocalEulerAngles(blend(all ? Vector3(0) : tr->localEulerAngles(), 3));
+            Vector3 kept = tr->localRotation() == t.writtenRotation ? t.writtenAngles : tr->localEulerAngles();
+            t.writtenAngles = blend(all ? Vector3(0) : kept, 3);
+            tr->SetLocalEulerAngles(t.writtenAngles);
+            t.writtenRotation = tr->localRotation();
             break;
         }
         case TrackKind::Scale: tr->SetLocalScale(blend(tr->localScale(), 3)); break;

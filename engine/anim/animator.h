@@ -11,6 +11,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math/math.h"
 
 namespace eng {
 
@@ -88,6 +89,10 @@ private:
         int pathHash;
         Ref<Transform> transform;
         Ref<Graphic> graphic;
+        // The angles a rotation track last wrote and the rotation they gave: while the transform
+        // still holds that rotation, its unanimated axes are read from here, not converted back.
+        Vector3 writtenAngles{0};
+        Quaternion writtenRotation{0, 0, 0, 0};
     };
     // Where one curve of one clip writes: track and component.
     struct Slot {

@@ -171,5 +171,7 @@ void Destroy(Object* object, float delay = 0);
 void DestroyImmediate(Object* object);
 // Moves the object's root into the scene that survives every load.
 void DontDestroyOnLoad(GameObject* object);
+// The same, only for an object that is a root; one under a parent lives and dies with its scene.
+void DontDestroyOnLoadWhenRoot(GameObject* object);
 
 }  // namespace eng

@@ -304,6 +304,10 @@ void DestroyImmediate(Object* object) {
     else if (auto* c = dynamic_cast<Component*>(object)) w.DestroyComponentNow(*c);
 }
 
+void DontDestroyOnLoadWhenRoot(GameObject* object) {
+    if (object && !object->transform().parent()) DontDestroyOnLoad(object);
+}
+
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject& root = object->transform().root().gameObject();

@@ -205,6 +205,11 @@ inline float Angle(Quaternion a, Quaternion b) {
 
 inline Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) { return glm::normalize(glm::slerp(a, b, t)); }
 inline Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+// Normalised linear blend along the shorter way.
+inline Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+    if (glm::dot(a, b) < 0.f) b = -b;
+    return glm::normalize(a * (1.f - Clamp01(t)) + b * Clamp01(t));
+}
 
 inline Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);

@@ -1,7 +1,6 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/net/picture_decode.h"
 #include "engine/util/log.h"
 
 namespace eng {
@@ -58,12 +58,6 @@ private:
     std::vector<WebRequestPtr> refused_;
 };
 
-bool IsWebAddress(const std::string& url) {
-    std::string scheme = url.substr(0, url.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return url.find("://") == scheme.size() && (scheme == "http" || scheme == "https");
-}
-
 WebRequest::WebRequest(std::string url, Kind kind, WebLimits limits)
     : url_(std::move(url)), kind_(kind), limits_(limits) {}
 
@@ -91,25 +85,12 @@ void WebRequest::Finish(std::string error) {
 }
 
 void WebRequest::Decode() {
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(body_.data());
-    const int size = int(std::min<std::size_t>(body_.size(), std::size_t(INT32_MAX)));
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, size, &w, &h, &channels)) {
-        error_ = "not an image";
+    DecodedPicture picture = DecodePicture(body_, limits_.maxPixels);
+    if (!picture.error.empty()) {
+        error_ = std::move(picture.error);
         return;
     }
-    if ((long long)w * h > limits_.maxPixels) {
-        error_ = "the image has " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
-                 std::to_string(limits_.maxPixels);
-        return;
-    }
-    stbi_uc* rgba = stbi_load_from_memory(bytes, size, &w, &h, &channels, 4);
-    if (!rgba) {
-        error_ = std::string("the image cannot be decoded: ") + (stbi_failure_reason() ? stbi_failure_reason() : "");
-        return;
-    }
-    texture_ = Texture2D::FromPixels(w, h, rgba);
-    stbi_image_free(rgba);
+    texture_ = Texture2D::FromPixels(picture.width, picture.height, picture.rgba.data());
 }
 
 void WebService::Start(const WebRequestPtr& request) {

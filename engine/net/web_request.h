@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/web_address.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -64,8 +65,5 @@ private:
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;
-
-// True for an address whose scheme is http or https.
-bool IsWebAddress(const std::string& url);
 
 }  // namespace eng

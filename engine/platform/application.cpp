@@ -14,6 +14,7 @@ void Application::SetPersistentDataPath(std::string path) { dataPath = std::move
 
 void Application::Quit() { quit = true; }
 bool Application::quitRequested() { return quit; }
+void Application::ForgetQuit() { quit = false; }
 bool Application::isFocused() { return focused; }
 
 void Application::SetFocused(bool f) {

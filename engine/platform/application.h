@@ -16,8 +16,11 @@ public:
     static const std::string& persistentDataPath();
     static void SetPersistentDataPath(std::string path);
 
+    // The runner ends after the frame in which a quit was asked for.
     static void Quit();
     static bool quitRequested();
+    // Forgets a quit asked for (tests that run several games in one process).
+    static void ForgetQuit();
     static bool isFocused();
     // Records the focus and tells every active component (OnApplicationFocus).
     static void SetFocused(bool focused);

@@ -78,6 +78,13 @@ const DeviceInfo& SystemInfo::device() {
 
 void SystemInfo::Override(std::optional<DeviceInfo> info) { Overridden() = std::move(info); }
 
+std::tm LocalTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 const char* SystemInfo::deviceTypeName() {
     switch (deviceType()) {
         case DeviceType::Handheld: return "Handheld";

@@ -1,5 +1,6 @@
 #pragma once
 // What the device tells about itself. Read from the system once; tests may override.
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,9 @@ public:
     static bool supportsGyroscope() { return device().gyroscope; }
     static bool supportsAccelerometer() { return device().accelerometer; }
 };
+
+// The device's local date and time now.
+std::tm LocalTimeNow();
 
 // Stand-in for the Android platform bridge calls the game makes.
 class AndroidBridge {

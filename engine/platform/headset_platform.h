@@ -51,9 +51,19 @@ public:
     // Delivers the answers that are due; the poll step calls it once a frame.
     virtual void Pump() = 0;
 
+    // Shows another application of the vendor's store. No store runs on a desktop: the launch
+    // is recorded and logged.
+    void LaunchOtherApp(std::uint64_t appId);
+    const std::vector<std::uint64_t>& launchedApps() const { return launchedApps_; }
+    // The vendor store's web pages; a placeholder on a desktop, where there is no store.
+    static constexpr const char* kStoreWebAddress = "https://store.example.org/";
+
     // The current world's platform; a local one with leaderboards in memory until one is installed.
     static HeadsetPlatform& Current();
     static void Install(std::unique_ptr<HeadsetPlatform> platform);
+
+private:
+    std::vector<std::uint64_t> launchedApps_;
 };
 
 struct LocalPlatformOptions {

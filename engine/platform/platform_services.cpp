@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/headset_platform.h"
 #include "engine/platform/social.h"
+#include "engine/util/log.h"
 
 namespace eng {
 namespace {
@@ -45,6 +46,11 @@ private:
 }  // namespace
 
 HeadsetPlatform& HeadsetPlatform::Current() { return PlatformServices::Get().headset(); }
+
+void HeadsetPlatform::LaunchOtherApp(std::uint64_t appId) {
+    launchedApps_.push_back(appId);
+    Logf("Platform: launching the store application {}", appId);
+}
 
 void HeadsetPlatform::Install(std::unique_ptr<HeadsetPlatform> platform) { PlatformServices::Get().Use(std::move(platform)); }
 

@@ -30,12 +30,12 @@ void RemoveFrom(std::vector<T*>& list, T& item, Slot slot) {
 
 }  // namespace
 
-bool HeadlessBackend::RequestScreenshot(const std::string& path) {
+bool HeadlessBackend::RequestScreenshot(const std::string& path, int) {
     LogWarningf("Screenshot \"{}\" not written: the headless renderer draws nothing", path);
     return false;
 }
 
-bool HeadlessBackend::WriteLastFrame(const std::string& path) { return RequestScreenshot(path); }
+bool HeadlessBackend::WriteLastFrame(const std::string& path) { return RequestScreenshot(path, 1); }
 
 RenderServer::RenderServer()
     : backend_(std::make_unique<HeadlessBackend>()), builder_(std::make_unique<FrameBuilder>()) {

@@ -31,8 +31,9 @@ public:
     virtual std::string deviceVersion() const = 0;
     virtual bool headless() const = 0;
     virtual void DrawFrame(const FramePlan& frame) = 0;
-    // Writes the next drawn frame as PNG; false (with a warning) when the backend cannot.
-    virtual bool RequestScreenshot(const std::string& path) = 0;
+    // Writes the next drawn frame as PNG, each pixel as a square of superSize pixels; false
+    // (with a warning) when the backend cannot.
+    virtual bool RequestScreenshot(const std::string& path, int superSize) = 0;
     // Writes the last drawn frame as PNG now; false (with a warning) when there is none.
     virtual bool WriteLastFrame(const std::string& path) = 0;
     // Blocks until the device has finished every frame handed to it (for timing).
@@ -46,7 +47,7 @@ public:
     std::string deviceVersion() const override { return "Headless"; }
     bool headless() const override { return true; }
     void DrawFrame(const FramePlan&) override {}
-    bool RequestScreenshot(const std::string& path) override;
+    bool RequestScreenshot(const std::string& path, int superSize) override;
     bool WriteLastFrame(const std::string& path) override;
 };
 

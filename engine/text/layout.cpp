@@ -144,7 +144,7 @@ private:
             HardBreak();
         } else if (cp == ' ' || cp == '\t') {
             AddSpace();
-        } else if (cp >= 0x20 && cp != 0x7F) {  // other control characters ('\r' too) draw nothing
+        } else if (cp >= 0x20 && cp != 0x7F && cp != kZeroWidthSpace) {  // control characters ('\r' too) draw nothing
             AddGlyph(cp);
         }
     }

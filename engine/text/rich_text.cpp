@@ -113,6 +113,16 @@ Tag ParseTag(std::string_view text, std::size_t pos) {
     return tag;
 }
 
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') out += "\xE2\x80\x8B";  // U+200B in UTF-8
+    }
+    return out;
+}
+
 void FindActiveTags(std::string_view text, std::vector<std::uint32_t>& offsets) {
     offsets.clear();
     struct OpenTags {

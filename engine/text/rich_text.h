@@ -2,6 +2,7 @@
 // Rich-text tags: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, </color>, <size=N>, </size>, <b>, </b>, <br>.
 // Tag names and colour names are case-insensitive.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,11 @@ Tag ParseTag(std::string_view text, std::size_t pos);
 // Byte offsets, ascending, of the tags that take effect: well formed and paired with a closing tag of
 // the same kind (<br> stands alone). Every other tag is drawn as text.
 void FindActiveTags(std::string_view text, std::vector<std::uint32_t>& offsets);
+
+// Text from outside (a feed, a player's name) shown as it stands: a zero-width space after each
+// '<' keeps it from reading as a tag, and the zero-width space itself draws nothing.
+std::string EscapeRichText(std::string_view text);
+inline constexpr char32_t kZeroWidthSpace = 0x200B;
 
 // Open tags nest up to this depth per kind; deeper ones are drawn as text.
 inline constexpr int kMaxTagDepth = 32;

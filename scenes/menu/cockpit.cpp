@@ -3,12 +3,15 @@
 #include <array>
 #include <string_view>
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/default_controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "scenes/menu/icons.h"
 
 namespace scenes {
@@ -63,6 +66,42 @@ void PanelPasti(eng::Transform* platno, hra::EngineKokpit::PastNastaveni& p) {
     p.lebka = &lebka->gameObject();
 }
 
+eng::Text* Napis(eng::Transform* rodic, const char* jmeno, eng::Vector2 kde, eng::Vector2 velikost, int pismo) {
+    eng::Text* t = eng::DefaultControls::CreateText(rodic, "", jmeno, velikost);
+    t->SetFontSize(pismo);
+    t->SetAlignment(eng::TextAnchor::MiddleCenter);
+    t->SetRaycastTarget(false);
+    Rect(*t).SetAnchoredPosition(kde);
+    return t;
+}
+
+// The panel in the canvas's top right, where a mission shows its goal instead: the score, the
+// next rung's player with the avatar and the bar of the score within the rung; the record
+// messages run along the bottom.
+void PanelArkad(eng::Transform* platno, hra::EngineKokpit::ArkadyNastaveni& a) {
+    eng::Image* panel = Obdelnik(platno, "Arkady", {110, 30}, {170, 90}, {0.05f, 0.05f, 0.1f, 0.75f});
+    eng::Transform* t = &panel->transform();
+    a.panel = &panel->gameObject();
+    a.skore = Napis(t, "Skore", {0, 27}, {160, 34}, 30);
+    eng::RectTransform* avatarRect = eng::DefaultControls::CreateRect("Avatar", t, {26, 26});
+    avatarRect->SetAnchoredPosition({-64, -2});
+    auto* avatar = avatarRect->gameObject().AddComponent<eng::RawImage>();
+    avatar->gameObject().SetActive(false);
+    a.avatar = avatar;
+    a.souper = Napis(t, "Souper", {14, -2}, {130, 26}, 18);
+    Obdelnik(t, "Zbyva Pozadi", {0, -30}, {150, 14}, {0.2f, 0.2f, 0.25f, 1});
+    eng::Image* fill = Obdelnik(t, "Zbyva Progress", {0, -30}, {150, 14}, {0.3f, 0.9f, 0.4f, 1});
+    fill->SetType(eng::ImageType::Filled);
+    fill->SetFillMethod(eng::FillMethod::Horizontal);
+    auto* zbyva = panel->gameObject().AddComponent<hra::GUIZvetsujHodnotu>();
+    zbyva->cislo = 0;
+    zbyva->cisloMaximum = 0;
+    zbyva->progress = fill;
+    a.zbyvaskore = zbyva;
+    a.textPadlrekord = Napis(platno, "Padl Rekord", {40, -58}, {320, 40}, 22);
+    a.textPadlrekord->SetColor({1, 0.85f, 0.25f, 1});
+}
+
 eng::GameObject* Sablona() {
     for (eng::GameObject* koren : eng::World::Current().scenes().assets().roots)
         if (koren->name() == kSablona) return koren;
@@ -71,10 +110,15 @@ eng::GameObject* Sablona() {
     eng::RectTransform& r = *eng::DefaultControls::CreateRect("Displej", &kokpit->transform(), kPlatno);
     r.gameObject().SetLayer(5);  // "UI"
     r.gameObject().AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    r.gameObject().AddComponent<hra::VR_Canvas>();
     r.SetLocalScale(eng::Vector3(kPixel));
+    // The machine hangs the display low before the camera; its panels sit in the upper part.
+    r.SetLocalPosition({0, 80 * kPixel, 0});
     // The machine turns the cockpit to face the camera; the canvas reads from the other side.
     r.SetLocalEulerAngles({0, 180, 0});
     PanelPasti(&r, ek->past);
+    PanelArkad(&r, ek->arkady);
+    ek->vlastnosti.rychlost = Napis(&r, "Rychlost", {-160, -58}, {80, 40}, 30);
     return kokpit;
 }
 

@@ -72,7 +72,8 @@ void GarageProps() {
 // Faint squares behind the menu's buttons: placed, turned, sized and three of five shown.
 void MenuSquares(hra::PanelManager* panels) {
     eng::GameObject* menu = panels->NajdiPanelPodleJmena(panel::kMenu);
-    eng::GameObject* vrstva = eng::GameObject::Create("Dekorace", &menu->transform());
+    // A rectangle, so the squares in it are laid out and drawn as the panel's other items.
+    eng::GameObject* vrstva = &eng::DefaultControls::CreateRect("Dekorace", &menu->transform())->gameObject();
     vrstva->transform().SetSiblingIndex(1);
     auto* zobrazeni = vrstva->AddComponent<hra::NahodnaZobrazeniPocet>();
     zobrazeni->autoProvadeni = hra::NahodnaZobrazeniPocet::AutoProvadeni::Awake;

@@ -35,6 +35,7 @@
 #include "scenes/menu/effects.h"
 #include "scenes/menu/garage.h"
 #include "scenes/menu/joystick.h"
+#include "scenes/menu/zebricek.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
@@ -111,7 +112,7 @@ void BuildLokalizace(Engine* engine) {
     l.increaseDifficulty = Tabulka(rodic, "INCREASE\nTHE DIFFICULTY\nTO COMPARE\nRESULTS");
     l.deactivateCustom = Tabulka(rodic, "DEACTIVATE\nCUSTOMIZE\nTO COMPARE\nRESULTS");
     l.skore = Tabulka(rodic, "SCORE");
-    l.overcomedSkore = Tabulka(rodic, "YOUR SCORE WAS OVERCOMED");
+    l.overcomedSkore = Tabulka(rodic, "YOUR CURRENT SCORE WAS OVERCOMED");
     l.overcomedSkoreWeek = Tabulka(rodic, "YOUR WEEK SCORE WAS OVERCOMED");
     l.youHaveNewMachineNow = Tabulka(rodic, "YOU HAVE A NEW MACHINE NOW!");
     l.playMissions = Tabulka(rodic, "PLAY MISSIONS TO UNLOCK");
@@ -149,11 +150,16 @@ void BuildCamera(Engine* engine, hra::PanelManager* panels) {
     chovani->komponenty.tiltNormal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt");
     chovani->komponenty.tiltHorizontal = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt horizontal");
     chovani->komponenty.tiltVertical = Nastaveni<hra::GUIToggleNastaveni_V2>(panels, "Tilt vertical");
-    chovani->cil = &engine->transform();
-    rig->transform().SetPosition(chovani->odstup);
-    eng::GameObject* kamera = eng::GameObject::Create("Main Camera", &rig->transform());
+    // Further back and flatter than the defaults: the garage row and the corridor's blocks are
+    // built for this view.
+    chovani->offsetZezadu = chovani->offsetZezaduVR = {0, 2.5f, -9};
+    chovani->offsetRotace = chovani->offsetRotaceVR = {10, 0, 0};
+    rig->transform().SetPosition(engine->transform().position() + chovani->offsetZezadu);
+    rig->transform().SetRotation(eng::Euler(chovani->offsetRotace));
+    eng::GameObject* offset = eng::GameObject::Create("Offset", &rig->transform());
+    chovani->komponenty.offset = &offset->transform();
+    eng::GameObject* kamera = eng::GameObject::Create("Main Camera", &offset->transform());
     kamera->SetTag("MainCamera");
-    kamera->transform().SetLocalEulerAngles({10, 0, 0});
     auto* cam = kamera->AddComponent<eng::Camera>();
     cam->SetFarClipPlane(600);
     // The cockpit display hangs a few centimetres before the eye.
@@ -240,6 +246,7 @@ Engine* BuildFlight(hra::PanelManager* panels) {
     BuildLokalizace(engine);
     BuildSteering(panels);
     WireInterface(engine, managery, panels);
+    BuildZebricek(engine, managery->GetComponent<hra::EngineSkore>(), panels);
     BuildScreenEffects(engine);
     return engine;
 }

@@ -242,7 +242,8 @@ void Nastaveni(hra::Litatko* litatko, eng::GameObject* stroj, const Zaznam& z) {
     Levitace(litatko->levitaceDopredna, z.houpani, z.rychlostLevitace * 0.5f);
     litatko->kabina = Dite(stroj, "Kabina", z.kabina);
     litatko->kokpit = {{0, -0.12f, 0.3f}, {0, 180, 0}, 0.4f};
-    litatko->komponenty.kameraPozice = Dite(stroj, "Kamera Pozice", {0, 1.2f, -4.5f});
+    // The eye of the cockpit view, just above the cabin's seat.
+    litatko->komponenty.kameraPozice = Dite(stroj, "Kamera Pozice", z.kabina + eng::Vector3{0, 0.12f, 0});
 }
 
 // The lock sign over a locked machine: a 3D text saying how to unlock it, with a translation

@@ -3,6 +3,7 @@
 #include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/enemies.h"
+#include "scenes/menu/extras.h"
 #include "scenes/menu/decoration.h"
 #include "scenes/menu/flight.h"
 #include "scenes/menu/joystick.h"
@@ -12,6 +13,8 @@
 #include "scenes/menu/panels.h"
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
+#include "scenes/postavy/postavy.h"
+#include "scenes/menu/tabs.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
@@ -20,6 +23,7 @@
 #include "scenes/ve_scene.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr_vyber.h"
 #include "scenes/vr.h"
 #include "engine/core/world.h"
 
@@ -43,8 +47,8 @@ hra::GUILokalizaceManager* BuildLanguage() {
 // would; the head's neutral is that camera's downward look, so looking ahead does not steer.
 void BuildVRMenu(hra::VR_Nastaveni& vr, hra::PanelManager& panels, eng::Transform* canvas) {
     auto* chovani = VeScene<hra::ChovaniKamery>();
-    eng::Transform* kamera = chovani ? chovani->transform().Find("Main Camera") : nullptr;
-    const float sklon = kamera ? kamera->localEulerAngles().x : 0.f;
+    eng::Transform* kamera = chovani ? chovani->transform().Find("Offset/Main Camera") : nullptr;
+    const float sklon = kamera ? kamera->eulerAngles().x : 0.f;
     auto* udalosti = VeScene<eng::EventSystem>();
     NastavVRScenu(vr, {canvas ? canvas->GetComponent<eng::Canvas>() : nullptr, udalosti ? &udalosti->gameObject() : nullptr,
                        kamera ? &kamera->gameObject() : nullptr, kamera, MenuRozlozeni(sklon)});
@@ -65,6 +69,7 @@ void BuildMenu() {
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     AnimatePanels(panels);
+    BuildVstupDoDvora(panels);
     BuildDecoration(panels);
     hra::Engine* engine = BuildFlight(panels);
     BuildLeaderboards(panels);
@@ -74,6 +79,10 @@ void BuildMenu() {
     BuildMise(engine, panels);
     BuildQuality(engine);
     BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
+    BuildSettingsTabs(panels);
+    BuildGarageDetails(panels);
+    BuildMenuExtras(panels);
+    PridejVRVyberDoSceny(panels);
     eng::Transform* canvas = panels->panely.front().panel->transform().parent();
     BuildVRMenu(*vr, *panels, canvas);
     if (canvas) LokalizujTexty(*canvas, *jazyk);

@@ -1,5 +1,6 @@
 #include "scenes/menu/panels.h"
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsTlacitko.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "scenes/menu/vr_nastaveni.h"
@@ -13,6 +14,7 @@
 #include "engine/util/log.h"
 #include "scenes/lokalizace.h"
 #include "scenes/menu/mise.h"
+#include "scenes/menu/selfpromo.h"
 
 namespace scenes {
 
@@ -148,12 +150,14 @@ void BuildPanels(Stavitel& s) {
 
 hra::PanelManager* BuildMenuPanels() {
     eng::Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    canvas->gameObject().AddComponent<hra::VR_Canvas>();
     if (auto* scaler = canvas->GetComponent<eng::CanvasScaler>()) scaler->SetReferenceResolution({1280, 720});
     DefaultControls::CreateEventSystem();
     eng::GameObject* manager = eng::GameObject::Create("PanelManager");
     auto* pm = manager->AddComponent<PanelManager>();
     Stavitel s{pm, &canvas->transform()};
     BuildPanels(s);
+    BuildSelfpromo(s);
     pm->prvniPanel = pm->panely.front().panel;
     return pm;
 }
@@ -164,9 +168,26 @@ eng::Button* MenuButton(const std::string& path) {
     return t ? t->GetComponent<eng::Button>() : nullptr;
 }
 
+namespace {
+// The first of that name below t, depth first.
+eng::Transform* Potomek(eng::Transform& t, std::string_view jmeno) {
+    for (eng::Transform* c : t.children()) {
+        if (c->name() == jmeno) return c;
+        if (eng::Transform* v = Potomek(*c, jmeno)) return v;
+    }
+    return nullptr;
+}
+}  // namespace
+
 eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child) {
     eng::GameObject* p = panels ? panels->NajdiPanelPodleJmena(panel) : nullptr;
     eng::Transform* t = p ? p->transform().Find(child) : nullptr;
+    if (p && !t) {
+        const std::string_view cesta = child;
+        const std::size_t lomitko = cesta.find('/');
+        t = Potomek(p->transform(), cesta.substr(0, lomitko));
+        if (t && lomitko != std::string_view::npos) t = t->Find(cesta.substr(lomitko + 1));
+    }
     if (!t) eng::LogErrorf("<color=red>Panel {} nema {}</color>", panel, child);
     return t;
 }

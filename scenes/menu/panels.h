@@ -52,7 +52,8 @@ hra::PanelManager* BuildMenuPanels();
 eng::Button* MenuButton(const std::string& path);
 
 // A child of a panel, found through the panel records: while the scene is built nothing in it
-// is active yet. A missing one is logged.
+// is active yet. A direct child goes first, then the first of that name deeper (a tab's
+// control). A missing one is logged.
 eng::Transform* PanelChild(hra::PanelManager* panels, const char* panel, const char* child);
 // The button of that child; a missing one is logged.
 eng::Button* PanelButton(hra::PanelManager* panels, const char* panel, const char* child);

@@ -41,7 +41,7 @@ eng::Button* Tlacitko(eng::GameObject* panel, const char* jmeno, eng::Vector2 kd
 }  // namespace
 
 void BuildVRNastaveniPanel(Stavitel& s, eng::GameObject* menu) {
-    eng::Button* otevri = Tlacitko(menu, kVRNastaveni, {460, -300}, {300, 60});
+    eng::Button* otevri = Tlacitko(menu, kVRNastaveni, {-470, -290}, {300, 60});
     otevri->onClick.AddSceneListener(s.pm, [](hra::PanelManager& m) { m.ZobrazPanel(kVRNastaveni); });
     eng::GameObject* panel = s.Panel(kVRNastaveni, "VR SETTINGS");
     auto* n = panel->AddComponent<Nastaveni>();

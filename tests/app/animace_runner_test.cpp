@@ -2,23 +2,15 @@
 // staged start jumps the staged titles to their ends, and Play starts the garage's departure.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/support/test_world.h"
+#include "tests/support/game_binary.h"
 
 namespace {
 
 nlohmann::json RunGame(const test::TempDir& dir, int frames, const std::string& script) {
-    std::ofstream(dir.File("script.txt")) << script;
-    std::string cmd = std::string(LITATKO_BINARY) + " --headless --data-dir " + dir.path().string() + " --frames " +
-                      std::to_string(frames) + " --input " + dir.File("script.txt") + " --dump-state " +
-                      dir.File("state.json") + " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(dir.File("state.json"));
-    return nlohmann::json::parse(in, nullptr, false);
+    return test::RunScript(dir, script, frames);
 }
 
 TEST(RunnerAnimace, MenuButtonsComeInAndRestAndAPressSkipsTheStagedStart) {

@@ -17,31 +17,21 @@
 #include "engine/platform/local_leaderboards.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
-int Execute(const std::string& cmd, std::string* output) {
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    if (output) *output = out;
-    return WEXITSTATUS(pclose(p));
-}
+using test::Execute;
 
 int RunGame(const test::TempDir& dir, const std::string& args, std::string* output = nullptr) {
-    return Execute(std::string(LITATKO_BINARY) + " --headless --data-dir " + dir.path().string() + " " + args + " 2>&1",
-                   output);
+    return test::RunBinary(dir, args, output);
 }
 
-// With the GL backend, drawing into SDL's offscreen driver.
+// With the GL backend, drawing into SDL's offscreen driver, a fixed step per frame.
 int RunOffscreen(const test::TempDir& dir, const std::string& args, std::string* output) {
-    return Execute("SDL_VIDEODRIVER=offscreen " + std::string(LITATKO_BINARY) + " --data-dir " + dir.path().string() +
-                       " " + args + " 2>&1",
-                   output);
+    return test::RunBinary(dir, args, output, test::Window::Offscreen);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -174,7 +164,11 @@ TEST(RunnerGame, CrashShowsTheScoreAndPlayAgainFliesTheSameMachine) {
     EXPECT_EQ(Field(ended, "startHry"), "false") << ended;
     EXPECT_EQ(Field(ended, "litatko"), "Madness") << ended;
     EXPECT_GT(std::stoi(Field(ended, "skore")), 20) << ended;
-    EXPECT_EQ(Field(ended, "vysledek"), "<size=60>SCORE</size> " + Field(ended, "skore")) << ended;
+    // The headset's best players (this process's run, the board's rows are empty) above the score.
+    const std::string vysledek = Field(ended, "vysledek");
+    EXPECT_EQ(vysledek.rfind("<size=30><color=#f48117>BEST PLAYERS</color>\\n\\n", 0), 0u) << ended;
+    EXPECT_NE(vysledek.find("(C) " + Field(ended, "skore") + "\\n</size>"), std::string::npos) << ended;
+    EXPECT_TRUE(vysledek.ends_with("\\n<size=30>SCORE</size> " + Field(ended, "skore"))) << ended;
     EXPECT_EQ(CountLines(before.File("analytics.jsonl"), "\"Konec hry Madness\""), 1);
 
     std::string again = ReadFile(after.File("state.json"));
@@ -236,13 +230,21 @@ TEST(RunnerGame, ScreenshotsShowTheMachineInTheCorridorAndTheResultWithItsScore)
             const unsigned char* c = at(konec, x, y);
             titulek += c[0] > 200 && c[1] > 170 && c[2] < 120;
         }
-    for (int y = 125; y < 200; ++y)
-        for (int x = 400; x < 880; ++x) {
+    // The result's text on the left: the best players (this run alone) and the score under them.
+    int hraci = 0;
+    for (int y = 280; y < 312; ++y)
+        for (int x = 140; x < 380; ++x) {
+            const unsigned char* c = at(konec, x, y);
+            hraci += c[0] > 200 && c[1] > 90 && c[1] < 160 && c[2] < 80;
+        }
+    for (int y = 420; y < 500; ++y)
+        for (int x = 140; x < 380; ++x) {
             const unsigned char* c = at(konec, x, y);
             skore += c[0] > 220 && c[1] > 220 && c[2] > 220;
         }
     EXPECT_GT(titulek, 500) << "the panel's yellow title";
-    EXPECT_GT(skore, 1500) << "the score line in large white text under the title";
+    EXPECT_GT(hraci, 300) << "the orange heading of the best players";
+    EXPECT_GT(skore, 1000) << "the score line in large white text under them";
     stbi_image_free(konec);
 }
 
@@ -314,6 +316,10 @@ TEST(RunnerOptions, EachBadValueExitsWithOneAndOneLineNamingTheOption) {
         {"--dump-state ''", "--dump-state"},
         {"--no-such-option", "--no-such-option"},
         {"--frames " + longValue, "--frames"},
+        {"--promo-server ftp://example.org", "--promo-server"},
+        {"--promo-server 'file:///etc/passwd'", "--promo-server"},
+        {"--promo-server 'https://example.org/a b'", "--promo-server"},
+        {"--promo-server ''", "--promo-server"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -441,13 +447,15 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
 // in the trigger, under the camera.
 TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
     test::TempDir dir;
+    // The swipe waits until the garage's first tip has shown: a window run counts wall-clock
+    // time, and a slow frame there would take the whole swipe for a tap.
     WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n"
-                                       "1.5 touch down 1 1000 250\n1.55 touch move 1 960 250\n"
-                                       "1.6 touch move 1 850 250\n1.65 touch move 1 700 250\n1.7 touch up 1 700 250\n"
-                                       "3.5 screenshot " +
+                                       "2.5 touch down 1 1000 250\n2.55 touch move 1 960 250\n"
+                                       "2.6 touch move 1 850 250\n2.65 touch move 1 700 250\n2.7 touch up 1 700 250\n"
+                                       "4.5 screenshot " +
                                            dir.File("garaz.png") + "\n");
     std::string out;
-    ASSERT_EQ(RunOffscreen(dir, "--frames 330 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),
+    ASSERT_EQ(RunOffscreen(dir, "--frames 430 --input " + dir.File("garaz.txt") + " --dump-state " + dir.File("state.json"),
                            &out),
               0)
         << out;
@@ -537,8 +545,7 @@ TEST(RunnerGame, ExplorerRunsKeepTheirBestAcrossProcesses) {
 }
 
 // Under the offscreen driver, a second run's result: the score line and, under it, the best
-// label on two lines. A window run counts wall-clock time, so the first, headless run flies
-// much further to stay the best.
+// label on two lines. The first, headless run turns later, so it flies further and stays the best.
 TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     test::TempDir dir;
     HrajExplorer(dir, 5.5);
@@ -553,7 +560,7 @@ TEST(RunnerGame, ScreenshotShowsTheResultWithTheScoreAndTheBestLabel) {
     ASSERT_NE(px, nullptr) << out;
     ASSERT_EQ(w, 1280);
     auto bila = [](const unsigned char* c) { return c[0] > 220 && c[1] > 220 && c[2] > 220; };
-    EXPECT_GT(Pocet(px, w, 400, 125, 880, 200, bila), 1500) << "the score line";
+    EXPECT_GT(Pocet(px, w, 140, 420, 380, 500, bila), 1000) << "the score line under the best players on the left";
     int horni = Pocet(px, w, 500, 205, 780, 250, bila), dolni = Pocet(px, w, 500, 250, 780, 295, bila);
     EXPECT_GT(horni, 150) << "\"BEST\"";
     EXPECT_GT(dolni, 150) << "the best's value under it";
@@ -712,11 +719,35 @@ TEST(RunnerGame, DefenderAndCannoneerRunsEndByWhatComesAtThem) {
     }
 }
 
+// Cannons stand only in the Destroyer's and the turret machines' corridors. The turrets cannot
+// leave the line of the first enemy, so the rammer flies: no blind flight stays in its winding
+// corridor, so this is a flight recorded for seed 3's corridor (a few taps past its blocks).
+// Runs are the same frame for frame, so the shorter one is the start of the longer one: a
+// cannon stands at 20 s, and after it the world origin shifts again.
+TEST(RunnerGame, TheWorldShiftsAgainAfterACannon) {
+    const std::string let =
+        "11.00 key down Up\n11.49 key up Up\n11.50 key down Right\n11.99 key up Right\n12.00 key down Left\n"
+        "12.49 key up Left\n17.00 key down Up\n17.49 key up Up\n17.50 key down Right\n17.99 key up Right\n"
+        "22.50 key down Up\n22.99 key up Up\n23.00 key down Left\n23.49 key up Left\n23.50 key down Right\n"
+        "23.99 key up Right\n24.00 key down Down\n24.49 key up Down\n";
+    constexpr const char* kPosun = "Engine: Rebase o ";
+    test::TempDir pred, po;
+    Beh delo = HrajStroj(pred, 2, let, 1800, 3);
+    ASSERT_EQ(Field(delo.state, "litatko"), "Destroyer") << delo.state;
+    ASSERT_EQ(Field(delo.state, "konecHry"), "false") << "the recorded flight no longer fits the corridor: " << delo.log;
+    EXPECT_EQ(Field(delo.state, "delo"), "true") << delo.state;
+    EXPECT_EQ(delo.log.find(kPosun), std::string::npos) << delo.log;
+
+    Beh dale = HrajStroj(po, 2, let, 2400, 3);
+    ASSERT_EQ(Field(dale.state, "konecHry"), "false") << dale.log;
+    EXPECT_NE(dale.log.find(kPosun), std::string::npos) << dale.log;
+}
+
 // A language button: the notice in the new language, the menu reloaded 2 s later in it, and
 // the next start opens in it.
 TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
     test::TempDir dir;
-    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.5 click Czech\n");
+    WriteScript(dir.File("jazyk.txt"), "1.5 click Settings\n2.0 click Language\n2.5 click Czech\n");
     for (auto [frames, panel] : {std::pair{405, "Nastaveni"}, std::pair{470, "Mise nebo Arkady"}}) {
         std::string out;
         ASSERT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("jazyk.txt") + " --dump-state " +
@@ -854,6 +885,28 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     EXPECT_EQ(Field(dalsi, "levelIndex"), "1") << dalsi;
     EXPECT_EQ(Field(dalsi, "litatko"), "Destroyer") << dalsi;
     EXPECT_EQ(Field(dalsi, "startHry"), "true") << dalsi;
+}
+
+// A returning player's store: the missions before `mise` completed, so it flies as unlocked.
+void DokonceneMiseDo(const test::TempDir& dir, int mise) {
+    eng::Prefs::Use(eng::OpenPrefsDatabase(dir.File("prefs.db")));
+    ASSERT_TRUE(eng::ProtectedPrefs::UseKeyFile(dir.File("protected.key")));
+    for (int i = 1; i < mise; ++i) eng::ProtectedPrefs::SetInt("mise" + std::to_string(i), 1);
+    eng::Prefs::Use(nullptr);
+    eng::ProtectedPrefs::UseProcessKey();
+}
+
+// The arcade Explorer meets an enemy on its line before any pick-up. The collecting mission
+// with the Explorer sends no enemies, so the collectibles are put on its line and, flying
+// straight on, it takes them.
+TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
+    test::TempDir dir;
+    DokonceneMiseDo(dir, 9);
+    std::string state = RunMise(dir, "1.0 click Missions\n2.0 click Mission 9\n", 1300);
+    EXPECT_EQ(Field(state, "litatko"), "Explorer") << state;
+    EXPECT_EQ(Field(state, "mode"), "0") << state;
+    EXPECT_EQ(Field(state, "levelIndex"), "8") << state;
+    EXPECT_GE(Statistika(state, "sbirani"), 1) << state;
 }
 
 // A mission ended before its goal (from the pause panel, as a crash ends it) is failed;

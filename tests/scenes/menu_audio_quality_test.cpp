@@ -108,7 +108,8 @@ TEST_F(HraScena, MenuStepsChangeFogProfileAndDecoration) {
 TEST_F(HraScena, SettingsPanelDrivesMusicSoundAndGraphics) {
     using scenes::panel::kNastaveni;
     hra::PanelManager* pm = hra::PanelManager::instance;
-    pm->ZobrazPanel(kNastaveni);
+    eng::GameObject* panel = pm->NajdiPanelPodleJmena(kNastaveni);
+    pm->ZobrazSubPanel(panel, "Audio");
     tw.Step(2);
     auto slider = [&](const char* jmeno) {
         eng::Transform* t = scenes::PanelChild(pm, kNastaveni, jmeno);
@@ -117,7 +118,6 @@ TEST_F(HraScena, SettingsPanelDrivesMusicSoundAndGraphics) {
     auto text = [&](const char* jmeno) { return scenes::PanelChild(pm, kNastaveni, jmeno)->GetComponent<eng::Text>()->text(); };
     for (const char* jmeno : {"Music", "Sound", "Graphics", "Resolution", "Anti-aliasing"}) ASSERT_TRUE(slider(jmeno)) << jmeno;
     EXPECT_EQ(text("Music Value"), "100%");
-    EXPECT_EQ(text("Graphics Value"), std::to_string(hra::KvalitaSystem::instance->StupenGrafiky()));
 
     slider("Music")->SetValue(0);
     EXPECT_FALSE(Hudba().isPlaying());
@@ -134,6 +134,9 @@ TEST_F(HraScena, SettingsPanelDrivesMusicSoundAndGraphics) {
     mute->Press();
     EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0.7f);
 
+    pm->ZobrazSubPanel(panel, "Display");
+    tw.Step();
+    EXPECT_EQ(text("Graphics Value"), std::to_string(hra::KvalitaSystem::instance->StupenGrafiky()));
     eng::Button* dolu = scenes::PanelButton(pm, kNastaveni, "Graphics Down");
     for (int i = 0; i < 6; ++i) dolu->Press();
     EXPECT_EQ(hra::KvalitaSystem::instance->StupenGrafiky(), 0);

@@ -8,7 +8,7 @@
 namespace hra {
 
 void HerniSluzbyManager::Awake() {
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     instance = this;
 }
 

@@ -47,7 +47,7 @@ void SkoreManager::NejlepsiSkore::SetSeznamHracuNacten(bool nacten) {
 }
 
 void SkoreManager::Awake() {
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     instance = this;
     ProvedMazani();
 }

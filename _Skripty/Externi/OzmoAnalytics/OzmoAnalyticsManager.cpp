@@ -8,7 +8,7 @@ namespace hra {
 
 void OzmoAnalyticsManager::Awake() {
     instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
 }
 
 void OzmoAnalyticsManager::Udalost(const std::string& jmeno, const std::string& nazevPolozky,

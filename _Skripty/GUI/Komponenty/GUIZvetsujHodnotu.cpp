@@ -7,40 +7,16 @@
 
 namespace hra {
 
-void GUIZvetsujHodnotu::Awake() {
-    format = zvetsuj::Format(pocetDesetinnychMist);
-    celeCislo = pocetDesetinnychMist == PocetDesetinnychMist::_0;
-    if (cekani.aktivni) StartRoutine(Cekani());
-}
-
-eng::Routine GUIZvetsujHodnotu::Cekani() {
-    cekaniSpoustec = true;
-    co_await eng::WaitRealSeconds(cekani.cas);
-    cekaniSpoustec = false;
-}
-
 void GUIZvetsujHodnotu::OnEnable() {
     if (onEnableReset) ResetujPocitani();
     if (GUILokalizaceText) textCisla = GUILokalizaceText->VratLokalizaci(textCisla);
     napis.Zneplatni();
 }
 
-void GUIZvetsujHodnotu::Update() {
-    if (aktivni && !cekaniSpoustec) AktualizujHodnoty();
-}
-
 void GUIZvetsujHodnotu::NastavPocatecniHodnotu(float pocatecniHodnota) {
-    nastavenaPocatecni = true;
-    cisloPocitadlo = pocatecniHodnota;
+    NastavPocatek(pocatecniHodnota);
     cislo = pocatecniHodnota;
     AktualizujHodnoty();
-}
-
-void GUIZvetsujHodnotu::ResetujPocitani() {
-    if (!nastavenaPocatecni) cisloPocitadlo = 0;
-    if (progress) progress->SetFillAmount(0);
-    NastavText();
-    NastavZvuk(false);
 }
 
 // Far from the target (more than a tenth of the maximum) the number counts at a steady rate;

@@ -6,28 +6,16 @@
 
 #include "_Skripty/GUI/Komponenty/ZvetsujHodnotuSpolecne.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
-#include "engine/core/routine.h"
-#include "engine/core/world.h"
 
 namespace hra {
 
-class GUIZvetsujHodnotu : public eng::Component {
+class GUIZvetsujHodnotu : public zvetsuj::Pocitadlo {
 public:
-    using PocetDesetinnychMist = zvetsuj::PocetDesetinnychMist;
-    using Zvuk = zvetsuj::AktivaceZvuk;
+    using Zvuk = AktivaceZvuk;
 
-    struct CekaniNastaveni {
-        bool aktivni = false;
-        float cas = 4;
-    };
-
-    bool aktivni = true;
-    CekaniNastaveni cekani;
-    bool onEnableReset = true;
     float cislo = 300;
     float cisloMinimum = 0;
     float cisloMaximum = 600;
-    PocetDesetinnychMist pocetDesetinnychMist = PocetDesetinnychMist::_0;
     float rychlostCisla = 100;
     float rychlostProgressu = 100;
     std::string textCisla = "KILLED */#";
@@ -39,29 +27,15 @@ public:
     eng::Ref<eng::Image> progress;
     eng::Ref<hra::GUILokalizaceText> GUILokalizaceText;
 
-    void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
     void NastavPocatecniHodnotu(float pocatecniHodnota);
-    void ResetujPocitani();
-    void NastavText();
-    void AktualizujHodnoty();
-    void NastavZvuk(bool stav);
-
-    float CisloPocitadlo() const { return cisloPocitadlo; }
-    float CisloAnimace() const { return cisloAnimace; }
+    void NastavText() override;
+    void AktualizujHodnoty() override;
+    void NastavZvuk(bool stav) override;
 
 private:
-    eng::Routine Cekani();
-
-    float cisloAnimace = 0;
-    float cisloPocitadlo = 0;
-    bool cekaniSpoustec = false;
-    bool nastavenaPocatecni = false;
-    bool celeCislo = false;
-    const char* format = "F0";
-    zvetsuj::Napis napis;
+    eng::Image* Vypln() const override { return progress.get(); }
 };
 
 }  // namespace hra

@@ -5,18 +5,6 @@
 
 namespace hra {
 
-void GUIZvetsujHodnotu_V2::Awake() {
-    format = zvetsuj::Format(pocetDesetinnychMist);
-    celeCislo = pocetDesetinnychMist == PocetDesetinnychMist::_0;
-    if (cekani.aktivni) StartRoutine(Cekani());
-}
-
-eng::Routine GUIZvetsujHodnotu_V2::Cekani() {
-    cekaniSpoustec = true;
-    co_await eng::WaitRealSeconds(cekani.cas);
-    cekaniSpoustec = false;
-}
-
 void GUIZvetsujHodnotu_V2::OnEnable() {
     if (onEnableReset) ResetujPocitani();
     if (komponenty.GUILokalizaceText) maska.textCisla = komponenty.GUILokalizaceText->VratLokalizaci(maska.textCisla);
@@ -24,22 +12,10 @@ void GUIZvetsujHodnotu_V2::OnEnable() {
     napis.Zneplatni();
 }
 
-void GUIZvetsujHodnotu_V2::Update() {
-    if (aktivni && !cekaniSpoustec) AktualizujHodnoty();
-}
-
 void GUIZvetsujHodnotu_V2::NastavPocatecniHodnotu(float pocatecniHodnota) {
-    nastavenaPocatecni = true;
-    cisloPocitadlo = pocatecniHodnota;
+    NastavPocatek(pocatecniHodnota);
     cislo_ = pocatecniHodnota;
     AktualizujHodnoty();
-}
-
-void GUIZvetsujHodnotu_V2::ResetujPocitani() {
-    if (!nastavenaPocatecni) cisloPocitadlo = 0;
-    if (komponenty.progress) komponenty.progress->SetFillAmount(0);
-    NastavText();
-    NastavZvuk(false);
 }
 
 // The number eases toward the target; a count still running after the longest animation time

@@ -5,26 +5,17 @@
 
 #include "_Skripty/GUI/Komponenty/ZvetsujHodnotuSpolecne.h"
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceText.h"
-#include "engine/core/routine.h"
-#include "engine/core/world.h"
 
 namespace hra {
 
-class GUIZvetsujHodnotu_V2 : public eng::Component {
+class GUIZvetsujHodnotu_V2 : public zvetsuj::Pocitadlo {
 public:
-    using PocetDesetinnychMist = zvetsuj::PocetDesetinnychMist;
-    using AktivaceZvuk = zvetsuj::AktivaceZvuk;
-
     struct DebugNastaveni {
         struct Spousteni {
             bool aktivni = false;
             float cas = 1;
         };
         Spousteni spousteni;
-    };
-    struct CekaniNastaveni {
-        bool aktivni = false;
-        float cas = 4;
     };
     struct RychlostNastaveni {
         float cislo = 100;
@@ -50,11 +41,7 @@ public:
     };
 
     DebugNastaveni debug;
-    bool aktivni = true;
-    CekaniNastaveni cekani;
-    bool onEnableReset = true;
     float maximalniDobaAnimace = 4;
-    PocetDesetinnychMist pocetDesetinnychMist = PocetDesetinnychMist::_0;
     RychlostNastaveni rychlost;
     MaskaNastaveni maska;
     RozsahNastaveni rozsah;
@@ -65,31 +52,18 @@ public:
     void SetCislo(float c) { cislo_ = c; }
     void NastavCislo(float cis) { cislo_ = cis; }
 
-    void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
     void NastavPocatecniHodnotu(float pocatecniHodnota);
-    void ResetujPocitani();
-    void NastavText();
-    void AktualizujHodnoty();
-    void NastavZvuk(bool stav);
-
-    float CisloPocitadlo() const { return cisloPocitadlo; }
-    float CisloAnimace() const { return cisloAnimace; }
+    void NastavText() override;
+    void AktualizujHodnoty() override;
+    void NastavZvuk(bool stav) override;
 
 private:
-    eng::Routine Cekani();
+    eng::Image* Vypln() const override { return komponenty.progress.get(); }
 
-    float cisloAnimace = 0;
-    float cisloPocitadlo = 0;
-    bool cekaniSpoustec = false;
-    bool nastavenaPocatecni = false;
-    bool celeCislo = false;
     float casAnimace = 0;
-    const char* format = "F0";
     float cislo_ = 0;
-    zvetsuj::Napis napis;
 };
 
 }  // namespace hra

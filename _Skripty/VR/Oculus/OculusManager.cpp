@@ -43,7 +43,7 @@ SkoreManager::Hrac* Radek(int indexTabulky, int indexHrace, const std::string& j
 
 void OculusManager::Awake() {
     instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     eng::Ref<OculusManager> ja(this);
     eng::HeadsetPlatform::Current().GetLoggedInUser([ja](const eng::PlatformMessage<eng::PlatformUser>& m) {
         if (ja) ja->PrihlasenCallback(m);

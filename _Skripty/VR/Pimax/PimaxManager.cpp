@@ -6,7 +6,7 @@ namespace hra {
 
 void PimaxManager::Awake() {
     instance = this;
-    if (!transform().parent()) eng::DontDestroyOnLoad(&gameObject());
+    eng::DontDestroyOnLoadWhenRoot(&gameObject());
     if (debug.typ != Typ::Vypnuto) aktivni = false;
 }
 

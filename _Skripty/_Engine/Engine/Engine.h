@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "_Skripty/Frameworks/Hudba/HudbaSpoustec.h"
+#include "_Skripty/GUI/Animace/GUIAnimaceTransform.h"
 #include "_Skripty/GUI/Komponenty/GUIDrag.h"
 #include "_Skripty/GUI/Komponenty/GUISliderNastaveni_V3.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
@@ -69,6 +70,8 @@ public:
         // Triggers "Odjezd", "ZmizeniKraju", and "Roztmivacka" and "Zatmivacka" of the fade bars.
         eng::Ref<eng::Animator> animatorGaraz;
         eng::Ref<eng::Animator> animatorTmaveKraje;
+        // The new-record animations, started when a run sets a new best.
+        std::vector<eng::Ref<GUIAnimaceTransform>> animacePadlRekord;
         eng::Ref<eng::GameObject> maska;
         eng::Ref<eng::Image> maskaImage;
         eng::Ref<GUIToggleNastaveni> guiToggleInvertY;

@@ -12,6 +12,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/Reklama/ReklamaManager.h"
+#include "_Skripty/_Engine/Engine/EngineAdaptery.h"
 #include "_Skripty/Scena/NactiScenu.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/VR_System.h"
@@ -83,6 +84,7 @@ void Engine::NactiNastaveniHrace() {
     GUIToggleNastaveni* invert = UI.guiToggleInvertY.get();
     invertControl = invert && invert->VratToggleNastaveni() ? -1.f : 1.f;
     if (UI.citlivostSlider) citlivost = UI.citlivostSlider->VratHodnotu();
+    adaptery::PlayStisknuto();
     obtiznost = eng::Prefs::GetFloat("Obtiznost", 0);
     OvladaniGyro* gyro = OvladaniJoystick::instance ? OvladaniJoystick::instance->gyroscope.ovladaniGyro.get() : nullptr;
     if (gyro) gyro->NastavGyroOffset();
@@ -173,6 +175,7 @@ void Engine::UkazIngame() {
     }
     ZobrazPanel("Ingame");
     if (UI.animatorGaraz) UI.animatorGaraz->SetTrigger("Odjezd");
+    adaptery::RunStartuje();
     playAgainArcade = false;
     if (ReklamaRewardManager::instance) ReklamaRewardManager::instance->ingameReward = true;
 }
@@ -194,9 +197,9 @@ eng::Routine Engine::OdlozenyStart() {
 }
 
 void Engine::SpustLet() {
-    if (ChovaniKamery::instance) ChovaniKamery::instance->NastavPohledKamery();
-    if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemy();
     Litatko* l = soucasneLitatko.get();
+    if (ChovaniKamery::instance) ChovaniKamery::instance->NastavPohledKamery(l);
+    if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemy();
     if (l && l->rychlost.let >= 80 && komponenty.partiklyRychlost) komponenty.partiklyRychlost->Play();
     eng::Transform* kostka = MergeCubeManager::MultiTargetNastaveni::instance.get();
     if (l && VR_System::MamMergeCube() && kostka) l->transform().SetParent(kostka, false);

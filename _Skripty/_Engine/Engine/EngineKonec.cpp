@@ -8,6 +8,7 @@
 #include "_Skripty/Scena/NactiScenu.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/_Engine/Engine/EngineAdaptery.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvorBocniho.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
@@ -139,6 +140,7 @@ void Engine::VysledekArkady() {
     } else {
         VysledekSkore(ZebricekKonec());
         PosliAnalytiku(std::string("Konec hry ") + JmenoModu(mode));
+        adaptery::SkoreArkady(skore);
     }
 }
 
@@ -166,6 +168,7 @@ void Engine::ZastavHru() {
     if (partikly && partikly->isPlaying()) partikly->Stop();
     if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemyKonec();
     for (EnemyVytvorBocniho* bocni : eng::FindObjectsOfType<EnemyVytvorBocniho>()) bocni->StopAllRoutines();
+    adaptery::RunSkoncil(skore);
     ChovaniKamery::kameraKabina = false;
     if (ChovaniKamery::instance) ChovaniKamery::instance->KonecTilt();
     if (EngineProstredi::instance) EngineProstredi::instance->KonecHry();

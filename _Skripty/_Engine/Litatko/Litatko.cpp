@@ -40,6 +40,12 @@ float Krok(Litatko::Levitace& l, float& cas) {
     return vysledek;
 }
 
+// Before the eyes in VR: the camera's inner offset object, else the camera itself.
+eng::Transform* PohledVR(eng::Transform* kamera) {
+    ChovaniKamery* k = ChovaniKamery::instance;
+    return k && k->komponenty.offset ? k->komponenty.offset.get() : kamera;
+}
+
 }  // namespace
 
 void Litatko::Awake() {
@@ -86,7 +92,7 @@ void Litatko::VytvorKokpit() {
     if (VR_System::MamVR()) {
         GUIToggleNastaveni* toggle = ChovaniKamery::instance ? ChovaniKamery::instance->komponenty.toggleKabina.get() : nullptr;
         if (toggle && toggle->VratToggleNastaveni()) Umisti(sablona, kabina.get(), {kokpit.pozice, kokpit.rotace, kokpit.velikost});
-        else Umisti(sablona, pohled, {{0, -0.18f, 0.33f}, {0, -180, 0}, 1});
+        else Umisti(sablona, PohledVR(pohled), {{0, -0.18f, 0.33f}, {0, -180, 0}, 1});
         return;
     }
     bool vez = Engine::mode == Mode::Cannoneer || Engine::mode == Mode::Defender;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/math/math.h"
 
 namespace hra {
 
@@ -21,6 +22,8 @@ public:
     };
 
     Strely strely;
+    // The turret's aim on both axes, -1..1; the cockpit view turns with it.
+    eng::Vector2 animaceStrana{0};
     PrehratiNastaveni prehrati;
     eng::Ref<eng::AudioSource> audioSource;
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/render/quality.h"
+#include "engine/render/screenshot.h"
 #include "engine/util/log.h"
 
 namespace eng {
@@ -374,7 +375,13 @@ void GlBackend::DrawQuads(const QuadBatch& batch, const Matrix4& viewProjection,
 void GlBackend::FinishFrame() {
     if (!pendingScreenshot_.empty()) {
         targets_.ReadWindow(readback_);
-        WritePng(pendingScreenshot_, window_->drawableWidth(), window_->drawableHeight(), readback_);
+        int w = window_->drawableWidth(), h = window_->drawableHeight();
+        if (pendingSuperSize_ > 1) {
+            ScaleUp(readback_, w, h, pendingSuperSize_, scaled_);
+            WritePng(pendingScreenshot_, w * pendingSuperSize_, h * pendingSuperSize_, scaled_);
+        } else {
+            WritePng(pendingScreenshot_, w, h, readback_);
+        }
         pendingScreenshot_.clear();
     }
     if (keepLastFrame_) targets_.KeepWindow();
@@ -390,8 +397,9 @@ void GlBackend::CheckErrors() {
     LogErrorf("OpenGL error 0x{:x} in a frame{}", unsigned(e), errorsLogged_ == 5 ? " (no more are logged)" : "");
 }
 
-bool GlBackend::RequestScreenshot(const std::string& path) {
+bool GlBackend::RequestScreenshot(const std::string& path, int superSize) {
     pendingScreenshot_ = path;
+    pendingSuperSize_ = superSize;
     return true;
 }
 

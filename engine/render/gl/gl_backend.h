@@ -29,7 +29,7 @@ public:
     std::string deviceVersion() const override { return deviceVersion_; }
     bool headless() const override { return false; }
     void DrawFrame(const FramePlan& frame) override;
-    bool RequestScreenshot(const std::string& path) override;
+    bool RequestScreenshot(const std::string& path, int superSize) override;
     bool WriteLastFrame(const std::string& path) override;
     void WaitIdle() override;
 
@@ -74,6 +74,8 @@ private:
     bool keepLastFrame_ = false;
     bool framesDrawn_ = false;
     std::string pendingScreenshot_;
+    int pendingSuperSize_ = 1;
+    std::vector<std::uint8_t> scaled_;
     std::vector<std::uint8_t> readback_;
     int errorsLogged_ = 0;
 };

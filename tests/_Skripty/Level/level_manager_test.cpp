@@ -260,6 +260,23 @@ TEST_F(LevelMenu, NextLevelOnALockedTheLastAndAPlayableLevel) {
     EXPECT_EQ(ls->DoMenu(), true);
 }
 
+// The previous level loads the one before; the first level has none before it and loads itself.
+TEST_F(LevelMenu, PreviousLevelGoesBackOneAndStaysOnTheFirst) {
+    tw.Register("Mise 1", [] { eng::GameObject::Create("V Mise 1"); });
+    Stav(3);
+    tw.Step();
+    for (int od : {1, 0}) {
+        SCOPED_TRACE(od);
+        ls->SetSoucasnyLevelIndex(od);
+        hra::LevelSpousteniIngame::restartDalsiVolej = false;
+        eng::GameObject::Create("Ingame")->AddComponent<hra::LevelSpousteniIngame>()->PredchoziLevel();
+        EXPECT_EQ(ls->SoucasnyLevelIndex(), 0);
+        EXPECT_TRUE(hra::LevelSpousteniIngame::restartDalsiVolej);
+        tw.Step();
+        EXPECT_EQ(eng::SceneManager::GetActiveScene().name, "Mise 1");
+    }
+}
+
 // A restart asks the reloaded scene's flow to set its level up: the flag survives the load.
 TEST_F(LevelMenu, ARestartSetsTheLevelUpAfterTheReload) {
     Stav(2);

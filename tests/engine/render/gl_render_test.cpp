@@ -453,4 +453,22 @@ TEST_F(RenderGl, APointLightLightsOnlyWithinItsRange) {
     }
 }
 
+// A size factor writes each pixel of the frame as a square of that many pixels.
+TEST_F(RenderGl, ASuperSizedScreenshotRepeatsEveryPixel) {
+    test::BuildCorridor();
+    OpenWindow();
+    tw.Step();
+    std::shared_ptr<Texture2D> jednou = Shoot("x1.png");
+    ASSERT_TRUE(eng::RequestScreenshot(tw.dataDir().File("x2.png"), 2));
+    tw.Step();
+    std::shared_ptr<Texture2D> dvakrat = Texture2D::FromFile(tw.dataDir().File("x2.png"));
+    ASSERT_TRUE(jednou && dvakrat);
+    ASSERT_EQ(dvakrat->width(), 2 * jednou->width());
+    ASSERT_EQ(dvakrat->height(), 2 * jednou->height());
+    for (int y = 0; y < jednou->height(); y += 37)
+        for (int x = 0; x < jednou->width(); x += 41)
+            for (auto [dx, dy] : {std::pair{0, 0}, std::pair{1, 1}})
+                EXPECT_EQ(dvakrat->GetPixel(2 * x + dx, 2 * y + dy), jednou->GetPixel(x, y)) << x << "," << y;
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ protected:
         Spust();
         tw.world().scenes().sceneLoaded.AddListener([this](eng::Scene, eng::LoadSceneMode) { ++nacteni; });
         Stiskni(scenes::panel::kMenu, "Settings");
+        Stiskni(scenes::panel::kNastaveni, "Tabs/Language");
     }
     static int Dialogy() { return int(eng::FindObjectsOfType<hra::DialogOkno>().size()); }
     int nacteni = 0;
@@ -123,6 +124,7 @@ TEST_F(JazykVMenu, ALanguageButtonSavesShowsTheNoticeAndReloadsTwoSecondsLater) 
     tw.StepSeconds(3);
     EXPECT_EQ(nacteni, 1) << "one reload per choice";
     Stiskni(scenes::panel::kMenu, "Settings");
+    Stiskni(scenes::panel::kNastaveni, "Tabs/Language");
     EXPECT_TRUE(Prvek(scenes::panel::kNastaveni, "Czech/Check")->gameObject().activeSelf());
     EXPECT_FALSE(Prvek(scenes::panel::kNastaveni, "English/Check")->gameObject().activeSelf());
 }

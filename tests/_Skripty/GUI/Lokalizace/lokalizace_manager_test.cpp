@@ -85,12 +85,12 @@ TEST_F(Jazyk, EveryMessageAnswersItsTextInEachOfTheEightLanguages) {
     for (const zpravy::Radek& r : zpravy::kRadky)
         for (int d : {0, 1})
             for (int mise : {0, 1}) {
-                if ((r.diakritika >= 0 && r.diakritika != d) || (r.mise >= 0 && r.mise != mise)) continue;
+                if (r.mise >= 0 && r.mise != mise) continue;
                 m->diakritikaFont = d == 1;
                 m->levelJmeno = mise ? Level::Mission : Level::Level;
                 for (int i = 0; i < 8; ++i) {
                     GUILokalizaceManager::soucasnyJazyk = jazyky[i];
-                    EXPECT_EQ(zpravy::kVolani.at(r.zprava)(*m), r.texty[i])
+                    EXPECT_EQ(zpravy::kVolani.at(r.zprava)(*m), d ? r.texty[i].s : r.texty[i].bez)
                         << r.zprava << " " << eng::LanguageName(jazyky[i]) << " diakritika " << d << " mise " << mise;
                     ++overeno;
                 }

@@ -10,36 +10,32 @@ namespace zpravy {
 
 using hra::GUILokalizaceManager;
 
-struct Radek {
-    const char* zprava;
-    int diakritika;
-    int mise;
-    const char* texty[8];
+// A language's text, and its accented form where the accented font shows another.
+struct Text {
+    Text(const char* t) : bez(t), s(t) {}
+    Text(const char* bezDiakritiky, const char* sDiakritikou) : bez(bezDiakritiky), s(sDiakritikou) {}
+    const char* bez;
+    const char* s;
 };
 
-// diakritika and mise: -1 = either.
+struct Radek {
+    const char* zprava;
+    int mise;  // -1 = either
+    Text texty[8];
+};
+
 const Radek kRadky[] = {
-    {"LokalizaceRestart", 0, -1, {
+    {"LokalizaceRestart", -1, {
         "Application will be restarted",
         "Aplikacia sa restartuje",
         "Aplikace bude restartovana",
         "应用程序将会重启",
-        "La aplicacion se reiniciara",
-        "O aplicativo sera reiniciado",
+        {"La aplicacion se reiniciara", "La aplicación se reiniciará"},
+        {"O aplicativo sera reiniciado", "O aplicativo será reiniciado"},
         "アプリケーションが再起動されます",
         "ПРИЛОЖЕНИЕ БУДЕТ ПЕРЕЗАПУЩЕНО",
     }},
-    {"LokalizaceRestart", 1, -1, {
-        "Application will be restarted",
-        "Aplikacia sa restartuje",
-        "Aplikace bude restartovana",
-        "应用程序将会重启",
-        "La aplicación se reiniciará",
-        "O aplicativo será reiniciado",
-        "アプリケーションが再起動されます",
-        "ПРИЛОЖЕНИЕ БУДЕТ ПЕРЕЗАПУЩЕНО",
-    }},
-    {"LokalizaceSelfpromoLoading", -1, -1, {
+    {"LokalizaceSelfpromoLoading", -1, {
         "LOADING",
         "NAHRAVAM",
         "NAHRAVAM",
@@ -49,7 +45,7 @@ const Radek kRadky[] = {
         "ロード中",
         "ЗАГРУЗКА",
     }},
-    {"LokalizaceSelfpromoNoInternet", -1, -1, {
+    {"LokalizaceSelfpromoNoInternet", -1, {
         "NO INTERNET CONNECTION",
         "INTERNET NIEJE DOSTUPNY",
         "INTERNET NENI DOSTUPNY",
@@ -59,7 +55,7 @@ const Radek kRadky[] = {
         "インターネットの接続がありません",
         "НЕТ ПОДКЛЮЧЕНИЯ К ИНТЕРНЕТУ",
     }},
-    {"LokalizaceSelfpromoServerUnavailable", -1, -1, {
+    {"LokalizaceSelfpromoServerUnavailable", -1, {
         "SERVER IS UNAVAILABLE",
         "SERVER NIEJE DOSTUPNY",
         "SERVER NENI DOSTUPNY",
@@ -69,7 +65,7 @@ const Radek kRadky[] = {
         "サーバーを使用できません",
         "СЕРВЕР НЕДОСТУПЕН",
     }},
-    {"LokalizaceZarizeniNeniPodporovano", -1, -1, {
+    {"LokalizaceZarizeniNeniPodporovano", -1, {
         "Your device is not supported.",
         "Vase zariadenie nie je podporovane",
         "Vase zarizeni neni podporovano",
@@ -79,7 +75,7 @@ const Radek kRadky[] = {
         "お使いの端末ではサポートされていません。",
         "Ваше устройство не поддерживается.",
     }},
-    {"LokalizaceNeniPodporovanVRMode", -1, -1, {
+    {"LokalizaceNeniPodporovanVRMode", -1, {
         "Quest IS NOT SUPPORTED ON THIS DEVICE.\n\nCHOOSE ANOTHER VR MODE.",
         "Quest NIE JE PODPOROVANY NA TOMTO ZARIADENI.\n\nVYBERTE INY VR MOD.",
         "Quest NENI PODPOROVANY NA TOMTO ZARIZENI.\n\nVYBER JINY VR MOD.",
@@ -89,47 +85,27 @@ const Radek kRadky[] = {
         "お使いの端末はQuestに対応していません。\n\n他のVRモードを選択してください。",
         "Quest НЕ ПОДДЕРЖИВАЕТСЯ НА ЭТОМ УСТРОЙСТВЕ.\n\nВЫБЕРИТЕ ДРУГОЙ VR РЕЖИМ.",
     }},
-    {"LokalizaceTroubleVR", 0, -1, {
+    {"LokalizaceTroubleVR", -1, {
         "If you have any\ntrouble\nwith <color=red>VR</color>, try the\n<color=red>SAFE MODE</color>.",
         "Ak mate problem\ns rezimom <color=red>VR</color>,\nskuste <color=red>SAFE MODE</color>",
         "Pokud mate problem\ns <color=red>VR</color> modem,\nvyzkousejte <color=red>SAFE MODE</color>",
         "如果您对颜色有任何\n问题或不适\n <color=red>VR</color>，请尝试\n<color=red>安全模式</color>",
-        "Si tiene algun problema con la realidad virtual, pruebe el modo seguro.",
-        "Se voce tiver algum problema com a realidade virtual, tente o modo de seguranca.",
+        {"Si tiene algun problema con la realidad virtual, pruebe el modo seguro.", "Si tiene algún problema con la realidad virtual, pruebe el modo seguro."},
+        {"Se voce tiver algum problema com a realidade virtual, tente o modo de seguranca.", "Se você tiver algum problema com a realidade virtual, tente o modo de segurança."},
         "もし何かしら\n問題\nが<color=red>VR</color>にある場合、\n<color=red>セーフモード</color>をご利用ください",
         "Если у Вас есть какие-либо\nпроблемы\nс <color=red>VR</color>, попробуйте\n<color=red>БЕЗОПАСНЫЙ РЕЖИМ</color>.",
     }},
-    {"LokalizaceTroubleVR", 1, -1, {
-        "If you have any\ntrouble\nwith <color=red>VR</color>, try the\n<color=red>SAFE MODE</color>.",
-        "Ak mate problem\ns rezimom <color=red>VR</color>,\nskuste <color=red>SAFE MODE</color>",
-        "Pokud mate problem\ns <color=red>VR</color> modem,\nvyzkousejte <color=red>SAFE MODE</color>",
-        "如果您对颜色有任何\n问题或不适\n <color=red>VR</color>，请尝试\n<color=red>安全模式</color>",
-        "Si tiene algún problema con la realidad virtual, pruebe el modo seguro.",
-        "Se você tiver algum problema com a realidade virtual, tente o modo de segurança.",
-        "もし何かしら\n問題\nが<color=red>VR</color>にある場合、\n<color=red>セーフモード</color>をご利用ください",
-        "Если у Вас есть какие-либо\nпроблемы\nс <color=red>VR</color>, попробуйте\n<color=red>БЕЗОПАСНЫЙ РЕЖИМ</color>.",
-    }},
-    {"LokalizacePotrebujesGamepad", 0, -1, {
+    {"LokalizacePotrebujesGamepad", -1, {
         "YOU NEED SOME\nCONTROLLER (GAMEPAD)!",
         "POTREBUJES OVLADAC\n(GAMEPAD)",
         "POTREBUJES OVLADAC\n(GAMEPAD)",
         "您需要可以操控的设备（如手柄）！",
-        "NECESITAS ALGUN GAMEPAD!",
-        "VOCE PRECISA DE ALGUM GAMEPAD!",
+        {"NECESITAS ALGUN GAMEPAD!", "NECESITAS ALGÚN GAMEPAD!"},
+        {"VOCE PRECISA DE ALGUM GAMEPAD!", "VOCÊ PRECISA DE ALGUM GAMEPAD!"},
         "コントローラー(ゲームパッド)が必要です!",
         "ВАМ НЕОБХОДИМ\nКОНТРОЛЛЕР (ГЕЙМПАД)!",
     }},
-    {"LokalizacePotrebujesGamepad", 1, -1, {
-        "YOU NEED SOME\nCONTROLLER (GAMEPAD)!",
-        "POTREBUJES OVLADAC\n(GAMEPAD)",
-        "POTREBUJES OVLADAC\n(GAMEPAD)",
-        "您需要可以操控的设备（如手柄）！",
-        "NECESITAS ALGÚN GAMEPAD!",
-        "VOCÊ PRECISA DE ALGUM GAMEPAD!",
-        "コントローラー(ゲームパッド)が必要です!",
-        "ВАМ НЕОБХОДИМ\nКОНТРОЛЛЕР (ГЕЙМПАД)!",
-    }},
-    {"LokalizacePotrebujesGyroscope", -1, -1, {
+    {"LokalizacePotrebujesGyroscope", -1, {
         "YOU NEED DEVICE WITH <color=red>GYROSCOPE</color>!\n\nYOU HAVE ONLY ACCELEROMETER",
         "POTREBUJES GYROSCOPE",
         "POTREBUJES GYROSCOPE",
@@ -139,7 +115,7 @@ const Radek kRadky[] = {
         "<color=red>ジャイロセンサー</color>搭載のデバイスが必要です!\n\n現在、加速度センサーのみ搭載されています",
         "ВАМ НЕОБХОДИМО УСТРОЙСТВО С <color=red>ГИРОСКОПОМ</color>!\n\nВ ВАШЕМ УСТРОЙСТВЕ ЕСТЬ ТОЛЬКО АКСЕЛЕРОМЕТР",
     }},
-    {"LokalizaceLandscapeLeft", -1, -1, {
+    {"LokalizaceLandscapeLeft", -1, {
         "DEVICE HAS TO BE IN THE LANDSCAPE LEFT MODE!\n(ROTATE 90°)!",
         "ZARIAZENIE MUSI BYT OTOCENO DOLAVA O 90 STUPNU",
         "ZARIZENI MUSI BYT OTOCENO DOLEVA O 90 STUPNU",
@@ -149,7 +125,7 @@ const Radek kRadky[] = {
         "デバイスをランドスケープレフトモードにして下さい!\n(回転 90°)!",
         "УСТАНОВИТЕ УСТРОЙСТВО СПРАВО-НАЛЕВО В ГОРИЗОНТАЛЬНОЕ ПОЛОЖЕНИЕ!\n(ПОВЕРНИТЕ НА 90°)!",
     }},
-    {"LokalizaceLandscapeRight", -1, -1, {
+    {"LokalizaceLandscapeRight", -1, {
         "DEVICE HAS TO BE IN THE LANDSCAPE RIGHT MODE!\n(ROTATE 90°)!",
         "ZARIAZENIE MUSI BYT OTOCENO DOPRAVA O 90 STUPNU",
         "ZARIZENI MUSI BYT OTOCENO DOPRAVA O 90 STUPNU",
@@ -159,27 +135,17 @@ const Radek kRadky[] = {
         "デバイスをランドスケープライトモードにして下さい！\n(回転 90°)!",
         "УСТАНОВИТЕ УСТРОЙСТВО СЛЕВА-НАПРАВО В ГОРИЗОНТАЛЬНОЕ ПОЛОЖЕНИЕ!\n(ПОВЕРНИТЕ НА 90°)!",
     }},
-    {"LokalizaceVarovaniBezGyra", 0, -1, {
+    {"LokalizaceVarovaniBezGyra", -1, {
         "YOU NEED DEVICE WITH GYROSCOPE\n\n<color=red>VR COULD NOT BE ACTIVATED</color>\n\nYOU CAN STILL PLAY IN 2D MODE",
         "POTREBUJES GYROSKOP\n\n<color=red>VR NEMOZE BYT AKTIVOVANA</color>\n\nMOZES HRAT VE 2D MODU",
         "POTREBUJES GYROSKOP\n\n<color=red>VR NEMUZE BYT AKTIVOVANO</color>\n\nMUZES HRAT VE 2D MODU",
         "你需要一个拥有陀螺仪的设备\n\n<color=red>VR无法启动</color>\n\n您仍然可以在2D模式下进行游戏",
-        "NECESITA DISPOSITIVO CON GIROSCOPIO\n\n<color=red>VR NO PUEDE ACTIVARSE</color>\n\nTODAVIA PUEDES JUGAR EN MODO 2D",
-        "PRECISA DE DISPOSITIVO COM GIROSCOPE\n\n<color=red>VR NAO PODE SER ATIVADO</color>\n\nADDAVY VOCE PODE JOGAR NO MODO 2D",
+        {"NECESITA DISPOSITIVO CON GIROSCOPIO\n\n<color=red>VR NO PUEDE ACTIVARSE</color>\n\nTODAVIA PUEDES JUGAR EN MODO 2D", "NECESITA DISPOSITIVO CON GIROSCOPIO\n\n<color=red>VR NO PUEDE ACTIVARSE</color>\n\nTODAVÍA PUEDES JUGAR EN MODO 2D"},
+        {"PRECISA DE DISPOSITIVO COM GIROSCOPE\n\n<color=red>VR NAO PODE SER ATIVADO</color>\n\nADDAVY VOCE PODE JOGAR NO MODO 2D", "PRECISA DE DISPOSITIVO COM GIROSCOPE\n\n<color=red>VR NÃO PODE SER ATIVADO</color>\n\nADDAVY VOCÊ PODE JOGAR NO MODO 2D"},
         "ジャイロセンサー搭載のデバイスが必要です\n\n<color=red>VRを有効にできませんでした</color>\n\n2Dモードでプレイができます",
         "ВАМ НЕОБХОДИМО УСТРОЙСТВО С ГИРОСКОПОМ\n\n<color=red>VR НЕ МОЖЕТ БЫТЬ АКТИВИРОВАН</color>\n\nВЫ МОЖЕТЕ ИГРАТЬ В РЕЖИМЕ 2D",
     }},
-    {"LokalizaceVarovaniBezGyra", 1, -1, {
-        "YOU NEED DEVICE WITH GYROSCOPE\n\n<color=red>VR COULD NOT BE ACTIVATED</color>\n\nYOU CAN STILL PLAY IN 2D MODE",
-        "POTREBUJES GYROSKOP\n\n<color=red>VR NEMOZE BYT AKTIVOVANA</color>\n\nMOZES HRAT VE 2D MODU",
-        "POTREBUJES GYROSKOP\n\n<color=red>VR NEMUZE BYT AKTIVOVANO</color>\n\nMUZES HRAT VE 2D MODU",
-        "你需要一个拥有陀螺仪的设备\n\n<color=red>VR无法启动</color>\n\n您仍然可以在2D模式下进行游戏",
-        "NECESITA DISPOSITIVO CON GIROSCOPIO\n\n<color=red>VR NO PUEDE ACTIVARSE</color>\n\nTODAVÍA PUEDES JUGAR EN MODO 2D",
-        "PRECISA DE DISPOSITIVO COM GIROSCOPE\n\n<color=red>VR NÃO PODE SER ATIVADO</color>\n\nADDAVY VOCÊ PODE JOGAR NO MODO 2D",
-        "ジャイロセンサー搭載のデバイスが必要です\n\n<color=red>VRを有効にできませんでした</color>\n\n2Dモードでプレイができます",
-        "ВАМ НЕОБХОДИМО УСТРОЙСТВО С ГИРОСКОПОМ\n\n<color=red>VR НЕ МОЖЕТ БЫТЬ АКТИВИРОВАН</color>\n\nВЫ МОЖЕТЕ ИГРАТЬ В РЕЖИМЕ 2D",
-    }},
-    {"LokalizaceHrac", -1, -1, {
+    {"LokalizaceHrac", -1, {
         "Player",
         "Hrac",
         "Hrac",
@@ -189,87 +155,47 @@ const Radek kRadky[] = {
         "プレイヤー",
         "ИГРОК",
     }},
-    {"LokalizaceLMRewardOdemknuti", 0, 1, {
+    {"LokalizaceLMRewardOdemknuti", 1, {
         "MISSION IS\nUNLOCKED NOW",
         "MISIA JE ODOMKNUTA",
         "MISE JE ODEMCENA",
         "关卡\n现已解锁",
         "LA MISION ES\nDESBLOQUEADA AHORA",
-        "A MISSAO E\nDESBLOQUEADA AGORA",
+        {"A MISSAO E\nDESBLOQUEADA AGORA", "A MISSÃO É\nDESBLOQUEADA AGORA"},
         "ミッションが\nアンロックされました",
         "МИССИЯ\nОТКРЫТА",
     }},
-    {"LokalizaceLMRewardOdemknuti", 1, 1, {
-        "MISSION IS\nUNLOCKED NOW",
-        "MISIA JE ODOMKNUTA",
-        "MISE JE ODEMCENA",
-        "关卡\n现已解锁",
-        "LA MISION ES\nDESBLOQUEADA AHORA",
-        "A MISSÃO É\nDESBLOQUEADA AGORA",
-        "ミッションが\nアンロックされました",
-        "МИССИЯ\nОТКРЫТА",
-    }},
-    {"LokalizaceLMRewardOdemknuti", 0, 0, {
+    {"LokalizaceLMRewardOdemknuti", 0, {
         "LEVEL IS\nUNLOCKED NOW",
         "LEVEL JE ODOMKNUTY",
         "LEVEL JE ODEMCEN",
         "关卡\n现已解锁",
         "EL NIVEL SE\nDESBLOQUEA AHORA",
-        "O NIVEL ESTA\nDESLOCADO AGORA",
+        {"O NIVEL ESTA\nDESLOCADO AGORA", "O NÍVEL ESTÁ\nDESLOCADO AGORA"},
         "レベルが\nアンロックされました",
         "УРОВЕНЬ\nОТКРЫТ",
     }},
-    {"LokalizaceLMRewardOdemknuti", 1, 0, {
-        "LEVEL IS\nUNLOCKED NOW",
-        "LEVEL JE ODOMKNUTY",
-        "LEVEL JE ODEMCEN",
-        "关卡\n现已解锁",
-        "EL NIVEL SE\nDESBLOQUEA AHORA",
-        "O NÍVEL ESTÁ\nDESLOCADO AGORA",
-        "レベルが\nアンロックされました",
-        "УРОВЕНЬ\nОТКРЫТ",
-    }},
-    {"LokalizaceLMLevelZamcen", 0, 1, {
+    {"LokalizaceLMLevelZamcen", 1, {
         "MISSION IS\nLOCKED",
         "MISIA JE ZAMKNUTA",
-        "MISE JE ZAMCENA",
+        {"MISE JE ZAMCENA", "MISE JE ZAMČENA"},
         "任务\n尚未解锁",
-        "LA MISION\nESTA BLOQUEADO",
-        "A MISSAO\nESTA BLOQUEADA",
+        {"LA MISION\nESTA BLOQUEADO", "LA MISION\nESTÁ BLOQUEADO"},
+        {"A MISSAO\nESTA BLOQUEADA", "A MISSÃO\nESTÁ BLOQUEADA"},
         "ミッションは\nロックされています",
         "МИССИЯ\nЗАБЛОКИРОВАНА",
     }},
-    {"LokalizaceLMLevelZamcen", 1, 1, {
-        "MISSION IS\nLOCKED",
-        "MISIA JE ZAMKNUTA",
-        "MISE JE ZAMČENA",
-        "任务\n尚未解锁",
-        "LA MISION\nESTÁ BLOQUEADO",
-        "A MISSÃO\nESTÁ BLOQUEADA",
-        "ミッションは\nロックされています",
-        "МИССИЯ\nЗАБЛОКИРОВАНА",
-    }},
-    {"LokalizaceLMLevelZamcen", 0, 0, {
+    {"LokalizaceLMLevelZamcen", 0, {
         "LEVEL IS\nLOCKED",
         "LEVEL JE ZAMKNUTY",
-        "LEVEL JE ZAMCEN",
+        {"LEVEL JE ZAMCEN", "LEVEL JE ZAMČEN"},
         "关卡\n尚未解锁",
-        "EL NIVEL\nESTA BLOQUEADO",
-        "O NIVEL\nESTA BLOQUEADO",
+        {"EL NIVEL\nESTA BLOQUEADO", "EL NIVEL\nESTÁ BLOQUEADO"},
+        {"O NIVEL\nESTA BLOQUEADO", "O NÍVEL\nESTÁ BLOQUEADO"},
         "レベルは\nロックされています",
         "УРОВЕНЬ\nЗАБЛОКИРОВАН",
     }},
-    {"LokalizaceLMLevelZamcen", 1, 0, {
-        "LEVEL IS\nLOCKED",
-        "LEVEL JE ZAMKNUTY",
-        "LEVEL JE ZAMČEN",
-        "关卡\n尚未解锁",
-        "EL NIVEL\nESTÁ BLOQUEADO",
-        "O NÍVEL\nESTÁ BLOQUEADO",
-        "レベルは\nロックされています",
-        "УРОВЕНЬ\nЗАБЛОКИРОВАН",
-    }},
-    {"LokalizaceProgressReset", -1, -1, {
+    {"LokalizaceProgressReset", -1, {
         "PROGRESS WAS RESET",
         "POSTUP RESETOVAN",
         "POSTUP RESETOVAN",
@@ -279,7 +205,7 @@ const Radek kRadky[] = {
         "進行状況がリセットされました",
         "СБРОС ПРОГРЕССА",
     }},
-    {"LokalizaceOdemceno", -1, -1, {
+    {"LokalizaceOdemceno", -1, {
         "UNLOCKED",
         "ODEMCENO",
         "ODEMKNUTO",
@@ -289,47 +215,27 @@ const Radek kRadky[] = {
         "ロック解除",
         "ОТКРЫТ",
     }},
-    {"LokalizaceRewardNeniDustupny", 0, -1, {
+    {"LokalizaceRewardNeniDustupny", -1, {
         "<color=red>REWARD IS NOT AVAILABLE</color> NOW, TRY IT LATER",
         "<color=red>Odmena nie je k dispozicii,</color> skuste to neskor",
         "<color=red>Odmena neni k dispozici</color> zkuste to pozdeji",
         "<color=red>该奖励现不可用</color>，\n请稍后重试",
-        "La recompensa no esta disponible ahora, pruebalo mas tarde",
-        "A recompensa nao esta disponivel agora, tente mais tarde",
+        {"La recompensa no esta disponible ahora, pruebalo mas tarde", "La recompensa no está disponible ahora, pruébalo más tarde"},
+        {"A recompensa nao esta disponivel agora, tente mais tarde", "A recompensa não está disponível agora, tente mais tarde"},
         "現在、<color=red>リワードを利用できません</color>。また後でお試し下さい",
         "<color=red>ВОЗНАГРАЖДЕНИЕ НЕ ДОСТУПНО</color> СЕЙЧАС, ПОПРОБУЙТЕ ПОЗЖЕ",
     }},
-    {"LokalizaceRewardNeniDustupny", 1, -1, {
-        "<color=red>REWARD IS NOT AVAILABLE</color> NOW, TRY IT LATER",
-        "<color=red>Odmena nie je k dispozicii,</color> skuste to neskor",
-        "<color=red>Odmena neni k dispozici</color> zkuste to pozdeji",
-        "<color=red>该奖励现不可用</color>，\n请稍后重试",
-        "La recompensa no está disponible ahora, pruébalo más tarde",
-        "A recompensa não está disponível agora, tente mais tarde",
-        "現在、<color=red>リワードを利用できません</color>。また後でお試し下さい",
-        "<color=red>ВОЗНАГРАЖДЕНИЕ НЕ ДОСТУПНО</color> СЕЙЧАС, ПОПРОБУЙТЕ ПОЗЖЕ",
-    }},
-    {"LokalizaceRewardVRNemam", 0, -1, {
+    {"LokalizaceRewardVRNemam", -1, {
         "<color=red>REWARD IS NOT SUPPORTED</color> IN VR MODE",
         "<color=red>Odmena nie je k dispozicii,</color> ve VR mode",
         "<color=red>Odmena neni k dispozici</color> ve VR modu",
         "<color=red>该奖励不支持</color>在VR模式下",
         "La recompensa no es compatible en el modo de realidad virtual",
-        "A recompensa nao e compativel no modo de realidade virtual",
+        {"A recompensa nao e compativel no modo de realidade virtual", "A recompensa não é compatível no modo de realidade virtual"},
         "VRモードでは、<color=red>リワードは対応していません</color>",
         "<color=red>ВОЗНАГРАЖДЕНИЕ НЕ ПОДДЕРЖИВАЕТСЯ</color> В РЕЖИМЕ VR",
     }},
-    {"LokalizaceRewardVRNemam", 1, -1, {
-        "<color=red>REWARD IS NOT SUPPORTED</color> IN VR MODE",
-        "<color=red>Odmena nie je k dispozicii,</color> ve VR mode",
-        "<color=red>Odmena neni k dispozici</color> ve VR modu",
-        "<color=red>该奖励不支持</color>在VR模式下",
-        "La recompensa no es compatible en el modo de realidad virtual",
-        "A recompensa não é compatível no modo de realidade virtual",
-        "VRモードでは、<color=red>リワードは対応していません</color>",
-        "<color=red>ВОЗНАГРАЖДЕНИЕ НЕ ПОДДЕРЖИВАЕТСЯ</color> В РЕЖИМЕ VR",
-    }},
-    {"LokalizaceBezpecnaKvalitaSnizeno", -1, -1, {
+    {"LokalizaceBezpecnaKvalitaSnizeno", -1, {
         "QUALITY HAS BEEN DECREASED DUE TO SOME ISSUES",
         "KVALITA BOLA ZNIZENA",
         "KVALITA BYLA SNIZENA",

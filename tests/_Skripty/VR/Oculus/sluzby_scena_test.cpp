@@ -69,7 +69,9 @@ TEST_F(SluzbyVeHre, TheLeaderboardsPanelShowsTheExplorerPageFilledWhenItOpens) {
     scenes::PanelButton(hra::PanelManager::instance, scenes::panel::kMenu, "Leaderboards")->Press();
     tw.Step(5);
     EXPECT_EQ(Panel(), "Leaderboards");
+    // The panel's pages; the scene's loaders of the ladder rows fill no texts.
     auto views = eng::FindObjectsOfType<hra::SkoreManagerTabulka>();
+    std::erase_if(views, [](hra::SkoreManagerTabulka* v) { return !v->vyplneni.jmeno.text; });
     ASSERT_EQ(views.size(), 9u);
     std::string shown;
     for (auto* v : views)

@@ -151,9 +151,9 @@ inline void Volant() {
     o->AddComponent<hra::OvladaniJoystick>();
 }
 
-inline void Kamera(Engine* engine) {
+inline void Kamera() {
     eng::GameObject* rig = eng::GameObject::Create("Kamera Rig");
-    rig->AddComponent<hra::ChovaniKamery>()->cil = &engine->transform();
+    rig->AddComponent<hra::ChovaniKamery>();
     eng::GameObject* cam = eng::GameObject::Create("Main Camera", &rig->transform());
     cam->SetTag("MainCamera");
     cam->AddComponent<eng::Camera>();
@@ -166,7 +166,7 @@ inline Engine* StavScenu() {
     Managery(engine, pm);
     Garaz(engine);
     Volant();
-    Kamera(engine);
+    Kamera();
     if (!hra::PollSystem::instance) eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
     if (!hra::LevelSystem::instance) eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
     return engine;

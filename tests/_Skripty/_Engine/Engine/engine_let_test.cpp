@@ -125,7 +125,7 @@ protected:
         kamera = &eng::Camera::main()->transform().root();
         Vzlet();
         Tr().SetPosition({0.5f, 0.25f, 990});
-        hra::ChovaniKamery::instance->NastavPohledKamery();
+        hra::ChovaniKamery::instance->NastavPohledKamery(Engine::soucasneLitatko.get());
         tw.Step(2);
     }
     // Positions relative to the body, for every object the shift must carry.

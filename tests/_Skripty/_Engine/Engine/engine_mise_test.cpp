@@ -157,6 +157,39 @@ TEST_F(Mise, AFailedMissionShowsItsProgressAndACountAfterTheEndKeepsItFailed) {
     EXPECT_EQ(eng::ProtectedPrefs::GetInt("mise2"), 0);
 }
 
+// Without a cockpit there is no count to show: the failed result hides the counter and its icon.
+TEST_F(Mise, AFailedMissionWithoutACockpitHidesItsProgress) {
+    Let();
+    ASSERT_TRUE(hra::EngineKokpit::instance);
+    eng::Destroy(&hra::EngineKokpit::instance->gameObject());
+    tw.Step(2);
+    ASSERT_FALSE(hra::EngineKokpit::instance);
+    Engine::instance->KonecHryNasilne();
+    tw.Step(3);
+    EXPECT_EQ(Panel(), kKonecHryMise);
+    EXPECT_TRUE(Zobrazeno("Mission failed"));
+    EXPECT_TRUE(Zobrazeno("Try again"));
+    EXPECT_FALSE(Prvek(kKonecHryMise, "Progress")->gameObject().activeSelf());
+    EXPECT_FALSE(EngineMise::instance->komponenty.ukolIkonka->gameObject().activeSelf());
+}
+
+// The all-completed flow may show a panel instead of the scene's dialog: it waits for the panel
+// manager's first panel, then shows it.
+TEST_F(Mise, AllCompletedShowsItsPanelOnceTheMenuHasShownItsFirst) {
+    for (int i = 1; i <= 12; ++i) eng::ProtectedPrefs::SetInt("mise" + std::to_string(i), 1);
+    hra::LevelManager* lm = hra::LevelManager::instance;
+    ASSERT_TRUE(lm);
+    lm->levelySplneny.akce = hra::LevelManager::LevelySplneny::VseSplnenoEnum::ZobrazPanel;
+    lm->levelySplneny.panel = hra::PanelManager::instance->NajdiPanelPodleJmena(kMenu);
+    lm->debug.provedLevelySplneny = true;
+    ASSERT_EQ(Panel(), kMise);
+    lm->Pass();
+    tw.Step(2);
+    EXPECT_TRUE(lm->ZobrazujiGratulaci());
+    EXPECT_EQ(Panel(), kMenu);
+    EXPECT_TRUE(tw.log().Contains("LM: Levely splneny, zobrazuji panel"));
+}
+
 TEST_F(Mise, PlayingAMissionUnlocksItsMachine) {
     eng::ProtectedPrefs::SetInt("mise2", -1);
     hra::LevelManager::instance->Pass();

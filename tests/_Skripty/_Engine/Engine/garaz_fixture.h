@@ -63,7 +63,7 @@ private:
         Ukazatele(*engine->komponenty.garageManager);
         engine->UI.GUIDragVyberLitatka = eng::GameObject::Create("Swipe")->AddComponent<hra::GUIDrag>();
         Volant();
-        Kamera(engine);
+        Kamera();
         if (!hra::PollSystem::instance) eng::GameObject::Create("PollSystem")->AddComponent<hra::PollSystem>();
         if (!hra::LevelSystem::instance) eng::GameObject::Create("LevelSystem")->AddComponent<hra::LevelSystem>();
     }
