@@ -116,7 +116,7 @@ TEST_F(VRPanel, ThePanelsOwnTogglingStoresNothingAndChoicesReachTheFacadeAndRig)
     panel->vyberPohledem->SetIsOn(false);
     panel->ProvedVyberPohledem();
     EXPECT_EQ(eng::Prefs::GetInt("VRVyberPohledem"), 0);
-    EXPECT_FALSE(hra::VR_Kamera::instance->vyberPohledem());
+    EXPECT_FALSE(hra::VR_Kamera::instance->VyberPohledem());
 }
 
 TEST_F(VRPanel, PitchUpThreeTimesShowsMinus27AndTurnsTheOffsetAtOnce) {
