@@ -1,6 +1,8 @@
 #include "app/state_dump_zbrane.h"
 
+#include "_Skripty/Managery/AchievementyManager_V2.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineKokpit.h"
 #include "_Skripty/_Engine/Litatko/Litatko.h"
 
 namespace app {
@@ -13,6 +15,14 @@ void DumpZbrane(nlohmann::json& state) {
     state["abilitiesReady"] = schopnosti && schopnosti->Pripraveno();
     state["heat"] = zbran ? zbran->strileniCas : 0.f;
     state["overheated"] = zbran && zbran->prehrato;
+    const hra::EngineKokpit* k = hra::EngineKokpit::instance;
+    state["gunPanel"] = k && k->strileni.panel && k->strileni.panel->activeInHierarchy();
+    state["overheatedSign"] = k && k->strileni.prehrato && k->strileni.prehrato->activeInHierarchy();
+    nlohmann::json splnene = nlohmann::json::array();
+    if (const hra::AchievementyManager_V2* am = hra::AchievementyManager_V2::instance)
+        for (const auto& a : am->achievement)
+            if (a.Stav()) splnene.push_back(a.nazev);
+    state["achievements"] = splnene;
 }
 
 }  // namespace app

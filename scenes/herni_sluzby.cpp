@@ -2,10 +2,10 @@
 
 #include "_Skripty/Externi/Herni Sluzby/HerniSluzbyManager.h"
 #include "_Skripty/Externi/Herni Sluzby/SkoreManager.h"
-#include "_Skripty/Managery/AchievementyManager_V2.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/core/world.h"
+#include "scenes/achievementy.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
@@ -45,7 +45,7 @@ void BuildHerniSluzby() {
     AddSkoreManager();
     auto* hsm = eng::GameObject::Create("HerniSluzbyManager")->AddComponent<hra::HerniSluzbyManager>();
     hsm->avatarNacitaci = AvatarNacitaci();
-    eng::GameObject::Create("AchievementyManager_V2")->AddComponent<hra::AchievementyManager_V2>();
+    BuildAchievementy();
     auto* om = eng::GameObject::Create("OculusManager")->AddComponent<hra::OculusManager>();
     // The game's panels: the overlay pauses a run.
     om->pauza = {{panel::kIngame, panel::kPauza}};

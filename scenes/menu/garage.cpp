@@ -41,15 +41,18 @@ constexpr eng::Color kPopisek{1.0f, 0.85f, 0.25f, 1};
 constexpr eng::Color kBarPozadi{0.1f, 0.12f, 0.2f, 0.8f};
 constexpr eng::Color kBarVypln{0.3f, 0.75f, 1.0f, 1};
 
+// The nine mode machines first, so the first one stays the Explorer and the steps to each
+// mode stay as they were; the further Explorer machines after them.
 std::vector<eng::Transform*> BuildRow(Engine* engine, EngineGarage* garaz) {
     std::vector<eng::Transform*> stroje;
-    for (std::size_t i = 0; i < kRada.size(); ++i) {
-        eng::Transform& t = BuildMachine(kRada[i], engine->komponenty.litatkaParent.get())->transform();
-        t.SetLocalPosition({float(garaz->rozestupLitatek) * float(i), 0, 0});
-        stroje.push_back(&t);
-    }
+    eng::Transform* rodic = engine->komponenty.litatkaParent.get();
+    for (Mode m : kRada) stroje.push_back(&BuildMachine(m, rodic)->transform());
+    for (int i = 0; i < PocetExploreru(); ++i) stroje.push_back(&BuildExplorer(i, rodic)->transform());
+    for (std::size_t i = 0; i < stroje.size(); ++i) stroje[i]->SetLocalPosition({float(garaz->rozestupLitatek) * float(i), 0, 0});
     return stroje;
 }
+
+const char* Popisek(std::size_t i) { return i < kPopisky.size() ? kPopisky[i] : PopisekExploreru(int(i - kPopisky.size())); }
 
 EngineGarage* BuildTrigger(Engine* engine) {
     eng::GameObject* go = eng::GameObject::Create("Garaz Trigger");
@@ -69,10 +72,10 @@ void BuildLabels(EngineGarage* garaz, const std::vector<eng::Transform*>& stroje
     eng::GameObject* offset = eng::GameObject::Create("Offset", &rada->transform());
     offset->transform().SetPosition({0, -1.1f, -1.2f});
     for (std::size_t i = 0; i < stroje.size(); ++i) {
-        eng::GameObject* popisek = eng::GameObject::Create(std::string("Popisek ") + kPopisky[i], &offset->transform());
+        eng::GameObject* popisek = eng::GameObject::Create(std::string("Popisek ") + Popisek(i), &offset->transform());
         popisek->transform().SetLocalPosition({stroje[i]->localPosition().x, 0, 0});
         auto* text = popisek->AddComponent<eng::TextMesh>();
-        text->SetText(kPopisky[i]);
+        text->SetText(Popisek(i));
         text->SetFontSize(28);
         text->SetCharacterSize(0.16f);
         text->SetAnchor(eng::text::Align::MiddleCenter);

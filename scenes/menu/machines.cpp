@@ -206,11 +206,11 @@ eng::GameObject* Partikly(eng::GameObject* stroj, const Zaznam& z) {
     return &partikly->gameObject();
 }
 
-void Model(eng::GameObject* stroj, const Zaznam& z, hra::Litatko* litatko) {
+void Model(eng::GameObject* stroj, void (*model)(MeshBuilder&), hra::Litatko* litatko) {
     eng::Transform* naklon = Dite(stroj, "Model", {0, 0, 0});
     MeshBuilder b;
-    z.model(b);
-    naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(hra::Engine::JmenoModu(z.typ)));
+    model(b);
+    naklon->gameObject().AddComponent<eng::MeshFilter>(b.Build(stroj->name()));
     naklon->gameObject().AddComponent<eng::MeshRenderer>();
     stroj->AddComponent<eng::Animator>()->SetController(MachineLean());
     litatko->trepani.trepani = naklon;
@@ -265,17 +265,31 @@ eng::GameObject* Zamek(eng::GameObject* stroj) {
     return zamek;
 }
 
-}  // namespace
+// More Explorer machines, each with another's shape.
+struct Varianta {
+    const char* jmeno;
+    const char* popisek;
+    void (*model)(MeshBuilder&);
+};
+constexpr std::array<Varianta, 5> kVarianty{{
+    {"Litatko Quadroptera", "QUADROPTERA", Cannoneer},
+    {"Litatko Rogalo", "ROGALO", Horizon},
+    {"Litatko Sip", "SIP", Madness},
+    {"Litatko Sokol", "SOKOL", Attacker},
+    {"Litatko Raketa", "RAKETA", Mos},
+}};
 
-eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
-    const Zaznam& z = ZaznamTypu(typ);
-    eng::GameObject* stroj = eng::GameObject::Create(hra::Engine::JmenoModu(z.typ), parent);
+// `plamen`: the engine flame; its particles draw from the one random source the corridor and
+// its spawners draw from.
+eng::GameObject* Stroj(const Zaznam& z, const char* jmeno, void (*model)(MeshBuilder&), bool plamen,
+                       eng::Transform* parent) {
+    eng::GameObject* stroj = eng::GameObject::Create(jmeno, parent);
     stroj->SetTag("Player");
     Zvuk(stroj, z);
     Telo(stroj, z);
     auto* litatko = stroj->AddComponent<hra::Litatko>();
-    Model(stroj, z, litatko);
-    litatko->komponenty.partikly = Partikly(stroj, z);
+    Model(stroj, model, litatko);
+    if (plamen) litatko->komponenty.partikly = Partikly(stroj, z);
     Nastaveni(litatko, stroj, z);
     VyzbrojStroj(stroj, litatko, z.typ, z.kolize.x * 0.5f);
     // Unlocked in the scene: every machine can be flown from the first start.
@@ -283,6 +297,23 @@ eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
     koupeni->ziskano = true;
     koupeni->zamek = Zamek(stroj);
     return stroj;
+}
+
+}  // namespace
+
+eng::GameObject* BuildMachine(Mode typ, eng::Transform* parent) {
+    const Zaznam& z = ZaznamTypu(typ);
+    return Stroj(z, hra::Engine::JmenoModu(z.typ), z.model, true, parent);
+}
+
+int PocetExploreru() { return int(kVarianty.size()); }
+
+const char* PopisekExploreru(int i) { return kVarianty[std::size_t(i)].popisek; }
+
+eng::GameObject* BuildExplorer(int i, eng::Transform* parent) {
+    const Varianta& v = kVarianty[std::size_t(i)];
+    // Flameless, so the runs of a seed play as they did before these machines stood in the row.
+    return Stroj(ZaznamTypu(Mode::Explorer), v.jmeno, v.model, false, parent);
 }
 
 }  // namespace scenes

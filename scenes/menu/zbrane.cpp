@@ -1,5 +1,6 @@
 #include "scenes/menu/zbrane.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "_Skripty/Panely/PanelManager.h"
@@ -131,8 +132,8 @@ hra::PollManager* Pool(eng::Transform& rodic, const char* jmeno, eng::GameObject
     pool->instance.objekty = {sablona};
     pool->vPollu.schovej = true;
     pool->cas = {true, 0.25f, vek};
-    // Stocked for continuous fire, so a run does not grow the pool.
-    pool->instance.zasobnik = {true, zasoba};
+    // Stocked for continuous fire, so a run does not grow the pool; 0 leaves it to fill on use.
+    pool->instance.zasobnik = {zasoba > 0, std::max(zasoba, 1)};
     return pool;
 }
 
@@ -143,10 +144,13 @@ void BuildStrely(hra::EngineStrileni& strileni) {
     st.strelaMaterial = s.material;
     st.strelaCancourMaterial = s.zare;
     st.dymPrehrati = s.dym;
-    // About 18 shots a second from two muzzles, each living 1.5 s.
-    st.strelaPM = Pool(pooly, "Strela PM", s.strela, 40, 1.5f);
-    st.playerStrelaHlavenPM = Pool(pooly, "Strela Hlaven PM", s.hlaven, 12, 0.5f);
-    st.strelaDopadPM = Pool(pooly, "Strela Dopad PM", s.dopad, 16, 0.5f);
+    // About 18 shots a second from two muzzles, each living 1.5 s, so some 30 in use. None is
+    // stocked: every object made draws from the one random source (the pool's pick of its
+    // template, an effect's burst as it wakes), and stocked at the scene's start they would
+    // change every run of a seed; a run's first seconds of fire fill the pools.
+    st.strelaPM = Pool(pooly, "Strela PM", s.strela, 0, 1.5f);
+    st.playerStrelaHlavenPM = Pool(pooly, "Strela Hlaven PM", s.hlaven, 0, 0.5f);
+    st.strelaDopadPM = Pool(pooly, "Strela Dopad PM", s.dopad, 0, 0.5f);
 }
 
 // A button of the run's panel that acts while a pointer holds it; keys and the pad never

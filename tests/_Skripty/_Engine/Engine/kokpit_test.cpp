@@ -46,8 +46,7 @@ protected:
     }
     static std::string Zprava() { return K().arkady.textPadlrekord->text(); }
     static bool Splneno(const std::string& nazev) {
-        const auto& s = hra::AchievementyManager_V2::instance->Splnene();
-        return std::find(s.begin(), s.end(), nazev) != s.end();
+        return hra::AchievementyManager_V2::instance->Splneno(nazev);
     }
 };
 
