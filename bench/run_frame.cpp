@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickTouch_V2.h"
+#include "_Skripty/VR/VR_System.h"
 #include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
@@ -24,6 +26,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render_server.h"
+#include "engine/ui/ui_system.h"
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
@@ -68,9 +71,40 @@ double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
+// How the run is steered: keys held to one side in the headset mode of every start, the same
+// on a phone (the headset mode switched off as a failed XR start does), or a finger held on
+// the phone's touch stick.
+enum class Rizeni { Klavesy, TelefonKlavesy, TelefonPrst };
+
+// On a phone the menu comes again, in the touch scheme with the stick shown.
+bool NaTelefon(benchmark::State& state, eng::World& world) {
+    hra::VR_System::instance->StopXR(true);
+    for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10) ||
+        hra::VR_System::MamVR()) {
+        state.SkipWithError("the phone's menu did not load");
+        return false;
+    }
+    return true;
+}
+
+bool DrzPrst(benchmark::State& state, eng::World& world) {
+    eng::Vector2 stred;
+    if (!eng::UiSystem::Get().ScreenCentreOf("Rozsah", stred)) {
+        state.SkipWithError("the touch stick is not shown");
+        return false;
+    }
+    eng::Touchscreen& obrazovka = eng::InputSystem::Find()->touchscreen();
+    obrazovka.SetPresent(true);
+    obrazovka.Begin(0, stred);
+    world.Frame(kFrame);
+    obrazovka.Move(0, stred + eng::Vector2(33, 11));
+    return true;
+}
+
 // The game from its first scene to a run flying for 12 s; false, with the reason given to the
 // benchmark, when it does not get there.
-bool StartFlyingRun(benchmark::State& state, eng::World& world) {
+bool StartFlyingRun(benchmark::State& state, eng::World& world, Rizeni rizeni = Rizeni::Klavesy) {
     eng::InputSystem::Install();
     eng::AudioSystem::Get();
     scenes::RegisterGameScenes(world.scenes());
@@ -79,6 +113,7 @@ bool StartFlyingRun(benchmark::State& state, eng::World& world) {
         state.SkipWithError("the menu scene did not load");
         return false;
     }
+    if (rizeni != Rizeni::Klavesy && !NaTelefon(state, world)) return false;
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) {
         state.SkipWithError("the run did not start");
@@ -87,8 +122,9 @@ bool StartFlyingRun(benchmark::State& state, eng::World& world) {
     // Steering held to one side, as a player leans through a turn.
     if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
         klavesy->SetEnabled(false);
-        klavesy->vysledekJoysticku = {0.3f, 0.1f};
+        klavesy->vysledekJoysticku = rizeni == Rizeni::TelefonPrst ? eng::Vector2(0) : eng::Vector2(0.3f, 0.1f);
     }
+    if (rizeni == Rizeni::TelefonPrst && !DrzPrst(state, world)) return false;
     MakeGhost(hra::Engine::instance->gameObject());
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
@@ -114,11 +150,12 @@ void UseSettings() {
     eng::Random::InitState(7);
 }
 
-void BM_RunFrame(benchmark::State& state) {
+// Frame times of the flying run and its heap allocations in steady frames.
+void MeasureRunFrames(benchmark::State& state, Rizeni rizeni) {
     UseSettings();
     eng::World world;
     eng::RenderServer::Get().UseBackend(nullptr);
-    if (!StartFlyingRun(state, world)) return;
+    if (!StartFlyingRun(state, world, rizeni)) return;
 
     std::vector<double> ms;
     ms.reserve(std::size_t(state.max_iterations));
@@ -158,6 +195,8 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
     state.counters["segments_live"] = corridor->PocetSegmentu();
+    if (auto* s = eng::FindObjectOfType<hra::OvladaniJoystickTouch_V2>(); s && rizeni == Rizeni::TelefonPrst)
+        state.counters["stick_x"] = s->vysledek.lerp.x;
     // Reported with the figures, which a skipped benchmark would not print otherwise.
     if (steady > 0) {
         static std::string zprava;
@@ -166,8 +205,17 @@ void BM_RunFrame(benchmark::State& state) {
         state.SkipWithError(zprava.c_str());
     }
 }
+
+void BM_RunFrame(benchmark::State& state) { MeasureRunFrames(state, Rizeni::Klavesy); }
 // 30 s of flight: long enough to pass a world shift.
 BENCHMARK(BM_RunFrame)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+// A phone's run steered by keys, and by a finger held on the touch stick: the stick's cost is
+// the difference of the two.
+void BM_RunFramePhoneKeys(benchmark::State& state) { MeasureRunFrames(state, Rizeni::TelefonKlavesy); }
+BENCHMARK(BM_RunFramePhoneKeys)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+void BM_RunFrameTouchStick(benchmark::State& state) { MeasureRunFrames(state, Rizeni::TelefonPrst); }
+BENCHMARK(BM_RunFrameTouchStick)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     UseSettings();
