@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -130,6 +131,38 @@ void BM_Step(benchmark::State& state) {
     if (made != 0) state.SkipWithError("a steady-state step allocated on the heap");
 }
 BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond);
+
+// Flying enemies are kinematic bodies with trigger colliders; one that is hit turns solid and
+// falls. Each measured frame turns another one for the first time, and none may allocate.
+void BM_TriggersTurnSolid(benchmark::State& state) {
+    eng::World world;
+    eng::Random::InitState(7);
+    BuildCorridor(world);
+    std::vector<std::pair<eng::Rigidbody*, eng::Collider*>> flying;
+    for (int i = 0; i < 200; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("Enemy");
+        go->transform().SetPosition({eng::Random::Range(-3.f, 3.f), 5, eng::Random::Range(0.f, kLength)});
+        auto* box = go->AddComponent<eng::BoxCollider>();
+        box->SetIsTrigger(true);
+        auto* body = go->AddComponent<eng::Rigidbody>();
+        body->SetIsKinematic(true);
+        flying.emplace_back(body, box);
+    }
+    for (int i = 0; i < 100; ++i) world.Frame(0.02);
+
+    std::size_t next = 0;
+    long before = bench::HeapAllocations();
+    for (auto _ : state) {
+        auto [body, box] = flying[next++ % flying.size()];
+        body->SetIsKinematic(false);
+        box->SetIsTrigger(false);
+        world.Frame(0.02);
+    }
+    long made = bench::HeapAllocations() - before;
+    state.counters["allocations_per_frame"] = double(made) / double(state.iterations());
+    if (made != 0) state.SkipWithError("a trigger turning solid allocated on the heap");
+}
+BENCHMARK(BM_TriggersTurnSolid)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The origin shift: every segment moves back at once, then the world steps on while the
 // broadphase settles. Reports the step taking the shift and each of the three after it.

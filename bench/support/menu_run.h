@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <functional>
 #include <memory>
@@ -66,6 +67,14 @@ inline void MakeGhost(eng::GameObject& body) {
     body.AddComponent<Pilot>();
 }
 
+// The thread's own processor time: on a shared machine the wall clock also counts the time
+// other processes hold the core.
+inline double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 inline double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::size_t i = std::min(values.size() - 1, std::size_t(p * double(values.size())));
@@ -105,8 +114,9 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
     // Warm: long enough for the first segment removals and their one-time allocations.
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
 
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
+    cpuMs.reserve(std::size_t(state.max_iterations));
     // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
     // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
     // the rest are steady.
@@ -125,9 +135,11 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
         const eng::Transform* last = corridor->InstancovanyBlok();
         int banked = hra::Engine::instance->skoreVzdalenostUlozena;
         long before = HeapAllocations();
+        double cpu0 = ThreadMs();
         auto t0 = Clock::now();
         world.Frame(kFrame);
         auto t1 = Clock::now();
+        cpuMs.push_back(ThreadMs() - cpu0);
         long made = HeapAllocations() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
@@ -144,6 +156,8 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world) {
     int steadyFrames = int(state.iterations()) - spawnFrames;
     state.counters["p50_ms"] = Percentile(ms, 0.50);
     state.counters["p99_ms"] = Percentile(ms, 0.99);
+    state.counters["p50_cpu_ms"] = Percentile(cpuMs, 0.50);
+    state.counters["p99_cpu_ms"] = Percentile(cpuMs, 0.99);
     state.counters["steady_allocations_per_frame"] = steadyFrames ? double(steady) / steadyFrames : 0;
     state.counters["spawn_frames"] = spawnFrames;
     state.counters["allocations_per_spawn_frame"] = spawnFrames ? double(spawned) / spawnFrames : 0;

@@ -42,6 +42,28 @@ struct FreeBlock {
 
 FreeBlock* freeLists[kClasses] = {};
 
+// The reserved span, cut from the front; its start keeps it reachable for the leak checker.
+char* spanStart = nullptr;
+char* spanNext = nullptr;
+std::size_t spanLeft = 0;
+
+void ReserveSpan() {
+    spanStart = spanNext = static_cast<char*>(::operator new(BulletMemory::kSpan));
+    spanLeft = BulletMemory::kSpan;
+    ASAN_POISON_MEMORY_REGION(spanNext, spanLeft);
+}
+
+// Fresh memory for a recycled block: from the span while it lasts. Every cut is a multiple of
+// 16 bytes, so blocks keep operator new's alignment.
+void* Fresh(std::size_t bytes) {
+    if (bytes > spanLeft) return ::operator new(bytes);
+    void* raw = spanNext;
+    spanNext += bytes;
+    spanLeft -= bytes;
+    ASAN_UNPOISON_MEMORY_REGION(raw, bytes);
+    return raw;
+}
+
 void* Place(void* raw, std::size_t alignment, std::size_t sizeClass) {
     auto at = reinterpret_cast<std::uintptr_t>(raw) + sizeof(Header);
     at = (at + alignment - 1) & ~(std::uintptr_t(alignment) - 1);
@@ -68,7 +90,7 @@ void* Allocate(std::size_t size, int alignment) {
         freeLists[sizeClass - 1] = block->next;
         return HandOut(block, size, sizeClass);
     }
-    return HandOut(Place(::operator new(sizeof(Header) + ClassSize(sizeClass)), kStep, sizeClass), size, sizeClass);
+    return HandOut(Place(Fresh(sizeof(Header) + ClassSize(sizeClass)), kStep, sizeClass), size, sizeClass);
 }
 
 void Free(void* block) {
@@ -88,10 +110,13 @@ void Free(void* block) {
 
 BulletMemory::BulletMemory() {
     static const bool installed = [] {
+        ReserveSpan();
         btAlignedAllocSetCustomAligned(Allocate, Free);
         return true;
     }();
     (void)installed;
 }
+
+std::size_t BulletMemory::SpanLeft() { return spanLeft; }
 
 }  // namespace eng::detail

@@ -27,6 +27,17 @@ Vector3 ImpactVelocity(const Collider& c) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+    // A Bullet manifold holds up to four points.
+    constexpr std::size_t kPointsPerPair = 4;
+    current_.reserve(kReservedPairs);
+    points_.reserve(kReservedPairs * kPointsPerPair);
+    previous_.reserve(kReservedPairs);
+    next_.reserve(kReservedPairs);
+    events_.reserve(kReservedPairs);
+    collision_.contacts.reserve(4 * kPointsPerPair);
+}
+
 void ContactTracker::Begin() {
     current_.clear();
     points_.clear();

@@ -5,6 +5,7 @@
 // sorted, so nothing is quadratic) and records events first; components hear of them only
 // afterwards, and every delivery checks that both colliders are still there, so a callback may
 // destroy or deactivate anything. All lists keep their storage from step to step.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,6 +18,10 @@ namespace eng::detail {
 
 class ContactTracker {
 public:
+    // Room for a busy scene from the start (a fight in a full corridor touches about 130 pairs
+    // at its peaks), so a step that beats the last peak need not grow the lists.
+    static constexpr std::size_t kReservedPairs = 512;
+    ContactTracker();
     void Begin();
     // Normals point from b towards a.
     void Add(Collider* a, Collider* b, PairKind kind, const ContactPoint* points, int count);

@@ -14,6 +14,14 @@ namespace {
 using detail::Finite;
 using detail::Simulation;
 
+// False for a line of no length, or one with an end that is not a number (with an error).
+bool CastableLine(Vector3 start, Vector3 end) {
+    if (!Finite(start) || !Finite(end)) {
+        LogError("Linecast refused: an end of the line is not a number");
+        return false;
+    }
+    return start != end;
+}
 
 bool ValidLayers(int a, int b) {
     if (a >= 0 && a < kLayerCount && b >= 0 && b < kLayerCount) return true;
@@ -69,13 +77,15 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 bool PhysicsWorld::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask) {
     hit = {};
-    if (!Finite(start) || !Finite(end)) {
-        LogError("Linecast refused: an end of the line is not a number");
-        return false;
-    }
-    if (start == end) return false;
+    if (!CastableLine(start, end)) return false;
     sim_->PrepareQueries();
     return detail::CastRay(*sim_, start, end, layerMask, &hit, nullptr);
+}
+
+bool PhysicsWorld::Linecast(Vector3 start, Vector3 end, int layerMask) {
+    if (!CastableLine(start, end)) return false;
+    sim_->PrepareQueries();
+    return detail::CastRayAny(*sim_, start, end, layerMask);
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {
@@ -117,6 +127,11 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMas
     hit = {};
     PhysicsWorld* world = Existing();
     return world && world->Linecast(start, end, hit, layerMask);
+}
+
+bool Physics::Linecast(Vector3 start, Vector3 end, int layerMask) {
+    PhysicsWorld* world = Existing();
+    return world && world->Linecast(start, end, layerMask);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask) {

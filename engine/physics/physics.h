@@ -55,6 +55,7 @@ public:
     bool GetIgnoreLayerCollision(int a, int b) const;
 
     bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask);
+    bool Linecast(Vector3 start, Vector3 end, int layerMask);
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask);
     // Every hit along the ray, nearest first; returns how many.
     int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits, float maxDistance,
@@ -80,6 +81,8 @@ public:
     static bool GetIgnoreLayerCollision(int a, int b);
 
     static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = kAllLayers);
+    // Only whether anything lies on the line: cheaper, it stops at the first hit it meets.
+    static bool Linecast(Vector3 start, Vector3 end, int layerMask = kAllLayers);
     // An infinite distance reaches kMaxCastDistance.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                         float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = kAllLayers);

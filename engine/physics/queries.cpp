@@ -1,5 +1,8 @@
 // Ray casts straight on Bullet's broadphase, so each candidate is tested once and cheaply: a
 // box by Bullet's exact ray-box test in the box's frame, anything else by Bullet's convex caster.
+// A cast that only asks whether anything is in the way walks the trees itself, nearest box
+// first, and stops at its first hit: Bullet's own walk visits every box the line crosses.
+#include <utility>
 #include <vector>
 
 #include "engine/core/gameobject.h"
@@ -61,6 +64,7 @@ public:
     }
 
     bool found() const { return found_; }
+    const btVector3& from() const { return from_; }
     const RaycastHit& nearest() const { return nearest_; }
     btScalar nearestFraction() const { return nearestFraction_; }
     const Simulation& sim() const { return sim_; }
@@ -118,7 +122,49 @@ void RayQuery::TestWithBullet(const btCollisionObject& o) {
                                     o.getWorldTransform(), results);
 }
 
+// The distance along the ray at which it enters the box, if it does within its length.
+bool Enters(const RayQuery& q, const btDbvtNode& node, btScalar& entry) {
+    const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
+    return btRayAabb2(q.from(), q.m_rayDirectionInverse, q.m_signs, bounds, entry, 0, q.m_lambda_max);
+}
+
+bool WalkUntilHit(const btDbvt& tree, RayQuery& q, std::vector<const btDbvtNode*>& stack) {
+    btScalar entry, other;
+    if (!tree.m_root || !Enters(q, *tree.m_root, entry)) return false;
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (node->isleaf()) {
+            q.process(static_cast<const btBroadphaseProxy*>(node->data));
+            if (q.found()) return true;
+            continue;
+        }
+        const btDbvtNode* near = node->childs[0];
+        const btDbvtNode* far = node->childs[1];
+        bool nearIn = Enters(q, *near, entry);
+        bool farIn = Enters(q, *far, other);
+        if (nearIn && farIn) {
+            if (other < entry) std::swap(near, far);
+            // The nearer child on top, so it is walked first.
+            stack.push_back(far);
+            stack.push_back(near);
+        } else if (nearIn || farIn) {
+            stack.push_back(nearIn ? near : far);
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {
+    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr);
+    // The still tree first: most lines that are blocked meet a block of the level.
+    const btDbvt (&trees)[2] = sim.broadphase().m_sets;
+    return WalkUntilHit(trees[1], query, sim.walkStack()) || WalkUntilHit(trees[0], query, sim.walkStack());
+}
 
 bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* nearest, std::vector<RaycastHit>* all) {
     RayQuery query(sim, ToBt(from), ToBt(to), mask, all);

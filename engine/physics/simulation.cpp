@@ -51,6 +51,8 @@ Simulation::Simulation()
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity_));
     gCompoundChildShapePairCallback = &CompoundChildFilter;
+    // Deep enough for a lopsided tree of thousands of leaves.
+    walkStack_.reserve(256);
 }
 
 Simulation::~Simulation() = default;
@@ -169,6 +171,15 @@ void Simulation::Attach(Collider& c) {
         b.parts.push_back(&c);
         b.shapeDirty = true;
     }
+    if (rb) RoomToSwitch(StateOf(*rb));
+}
+
+// A trigger of a body that turns solid moves from its ghosts to its parts (an enemy hit in
+// flight falls); either list holds room for all, so that switch takes no allocation.
+void Simulation::RoomToSwitch(BodyState& b) {
+    std::size_t all = b.parts.size() + b.ghosts.size();
+    b.parts.reserve(all);
+    b.ghosts.reserve(all);
 }
 
 void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& objectPose) {

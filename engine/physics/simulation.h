@@ -110,6 +110,9 @@ public:
     bool queriesHitTriggers = true;
 
     btDiscreteDynamicsWorld& world() { return *world_; }
+    const btDbvtBroadphase& broadphase() const { return *broadphase_; }
+    // The tree walk of casts that stop at their first hit; kept from cast to cast.
+    std::vector<const btDbvtNode*>& walkStack() { return walkStack_; }
     // The collider a Bullet object (and compound child, or -1) stands for, if any.
     Collider* ColliderOf(const btCollisionObject* o, int child) const;
     // False for a body without solid colliders: it has nothing to touch with.
@@ -127,6 +130,7 @@ private:
     void Detach(Collider& c);
     void AttachStatic(Collider& c, ColliderState& s, const btTransform& objectPose);
     void AttachGhost(Collider& c, ColliderState& s, Rigidbody& rb);
+    static void RoomToSwitch(BodyState& b);
     void AddBody(Rigidbody& rb);
     void Claim(Rigidbody& rb);
     Rigidbody* ResolveBody(const Collider& c) const;
@@ -182,6 +186,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;
+    std::vector<const btDbvtNode*> walkStack_;
     ContactTracker contacts_;
 };
 
@@ -200,5 +205,7 @@ float InnerRadius(const btConvexInternalShape& shape);
 bool Contains(const btConvexInternalShape& shape, const btVector3& local);
 // The nearest hit along the segment into `nearest`, or every hit appended to `all`.
 bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* nearest, std::vector<RaycastHit>* all);
+// Whether anything is hit along the segment; stops at the first hit it meets.
+bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask);
 
 }  // namespace eng::detail

@@ -715,6 +715,30 @@ TEST(RunnerGame, DefenderAndCannoneerRunsEndByWhatComesAtThem) {
     }
 }
 
+// Cannons stand only in the Destroyer's and the turret machines' corridors. The turrets cannot
+// leave the line of the first enemy, so the rammer flies: no blind flight stays in its winding
+// corridor, so this is a flight recorded for seed 3's corridor (a few taps past its blocks).
+// Runs are the same frame for frame, so the shorter one is the start of the longer one: a
+// cannon stands at 20 s, and after it the world origin shifts again.
+TEST(RunnerGame, TheWorldShiftsAgainAfterACannon) {
+    const std::string let =
+        "11.00 key down Up\n11.49 key up Up\n11.50 key down Right\n11.99 key up Right\n12.00 key down Left\n"
+        "12.49 key up Left\n17.00 key down Up\n17.49 key up Up\n17.50 key down Right\n17.99 key up Right\n"
+        "22.50 key down Up\n22.99 key up Up\n23.00 key down Left\n23.49 key up Left\n23.50 key down Right\n"
+        "23.99 key up Right\n24.00 key down Down\n24.49 key up Down\n";
+    constexpr const char* kPosun = "Engine: Rebase o ";
+    test::TempDir pred, po;
+    Beh delo = HrajStroj(pred, 2, let, 1800, 3);
+    ASSERT_EQ(Field(delo.state, "litatko"), "Destroyer") << delo.state;
+    ASSERT_EQ(Field(delo.state, "konecHry"), "false") << "the recorded flight no longer fits the corridor: " << delo.log;
+    EXPECT_EQ(Field(delo.state, "delo"), "true") << delo.state;
+    EXPECT_EQ(delo.log.find(kPosun), std::string::npos) << delo.log;
+
+    Beh dale = HrajStroj(po, 2, let, 2400, 3);
+    ASSERT_EQ(Field(dale.state, "konecHry"), "false") << dale.log;
+    EXPECT_NE(dale.log.find(kPosun), std::string::npos) << dale.log;
+}
+
 // A language button: the notice in the new language, the menu reloaded 2 s later in it, and
 // the next start opens in it.
 TEST(RunnerGame, ChoosingCzechReloadsTheMenuInCzechAndTheNextStartKeepsIt) {
@@ -857,6 +881,28 @@ TEST(RunnerGame, AMissionIsCompletedKeptAcrossProcessesAndTheNextOneFlies) {
     EXPECT_EQ(Field(dalsi, "levelIndex"), "1") << dalsi;
     EXPECT_EQ(Field(dalsi, "litatko"), "Destroyer") << dalsi;
     EXPECT_EQ(Field(dalsi, "startHry"), "true") << dalsi;
+}
+
+// A returning player's store: the missions before `mise` completed, so it flies as unlocked.
+void DokonceneMiseDo(const test::TempDir& dir, int mise) {
+    eng::Prefs::Use(eng::OpenPrefsDatabase(dir.File("prefs.db")));
+    ASSERT_TRUE(eng::ProtectedPrefs::UseKeyFile(dir.File("protected.key")));
+    for (int i = 1; i < mise; ++i) eng::ProtectedPrefs::SetInt("mise" + std::to_string(i), 1);
+    eng::Prefs::Use(nullptr);
+    eng::ProtectedPrefs::UseProcessKey();
+}
+
+// The arcade Explorer meets an enemy on its line before any pick-up. The collecting mission
+// with the Explorer sends no enemies, so the collectibles are put on its line and, flying
+// straight on, it takes them.
+TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
+    test::TempDir dir;
+    DokonceneMiseDo(dir, 9);
+    std::string state = RunMise(dir, "1.0 click Missions\n2.0 click Mission 9\n", 1300);
+    EXPECT_EQ(Field(state, "litatko"), "Explorer") << state;
+    EXPECT_EQ(Field(state, "mode"), "0") << state;
+    EXPECT_EQ(Field(state, "levelIndex"), "8") << state;
+    EXPECT_GE(Statistika(state, "sbirani"), 1) << state;
 }
 
 // A mission ended before its goal (from the pause panel, as a crash ends it) is failed;

@@ -75,9 +75,8 @@ bool EnemyVytvor::Volno(eng::Vector3 p) {
     const eng::Vector3 body[] = {p, p - eng::Vector3(u, 0, 0), p + eng::Vector3(u, 0, 0), p + eng::Vector3(0, 0.5f * u, 0),
                                  p + eng::Vector3(0, u, 0)};
     const eng::Vector3 zpet(0, 0, -delkaTestu * u);
-    eng::RaycastHit zasah;
     for (const eng::Vector3& b : body)
-        if (eng::Physics::Linecast(b, b + zpet, zasah)) return false;
+        if (eng::Physics::Linecast(b, b + zpet)) return false;
     return true;
 }
 

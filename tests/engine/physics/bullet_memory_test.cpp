@@ -1,11 +1,13 @@
 // Bullet's memory recycled by block size: a freed block serves the next request of its size, at
-// the alignment asked for, and sizes beyond the recycled range still work.
+// the alignment asked for, and sizes beyond the recycled range still work. Fresh blocks come
+// from the span reserved up front, and the heap serves once it is used up.
 #include <gtest/gtest.h>
 
 #include <bullet/LinearMath/btAlignedAllocator.h>
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/physics/bullet_memory.h"
 #include "engine/physics/physics.h"
@@ -60,6 +62,40 @@ INSTANTIATE_TEST_SUITE_P(Physics, BulletMemorySizes,
                                            Request{100000, 16}, Request{96, 64}, Request{0, 16}));
 
 TEST_F(BulletMemoryTest, FreeingNothingDoesNothing) { btAlignedFree(nullptr); }
+
+using eng::detail::BulletMemory;
+
+// The largest recycled size: nothing in a small world asks for it, so its first block is fresh.
+TEST_F(BulletMemoryTest, AFreshBlockIsCutFromTheSpanAndAFreedOneIsNotCutAgain) {
+    std::size_t left = BulletMemory::SpanLeft();
+    ASSERT_GE(left, BulletMemory::kRecycledUpTo + 16);
+    void* a = btAlignedAlloc(BulletMemory::kRecycledUpTo, 16);
+    EXPECT_LE(BulletMemory::SpanLeft(), left - BulletMemory::kRecycledUpTo);
+    std::memset(a, 0x11, BulletMemory::kRecycledUpTo);
+    left = BulletMemory::SpanLeft();
+    btAlignedFree(a);
+    EXPECT_EQ(btAlignedAlloc(BulletMemory::kRecycledUpTo, 16), a);
+    EXPECT_EQ(BulletMemory::SpanLeft(), left) << "a freed block serves again without a new cut";
+    btAlignedFree(a);
+}
+
+TEST_F(BulletMemoryTest, OnceTheSpanIsUsedUpFreshBlocksComeFromTheHeap) {
+    std::vector<void*> blocks;
+    while (BulletMemory::SpanLeft() > BulletMemory::kRecycledUpTo)
+        blocks.push_back(btAlignedAlloc(BulletMemory::kRecycledUpTo, 16));
+    // The small rest still serves small blocks, then it is gone.
+    while (BulletMemory::SpanLeft() >= 48) blocks.push_back(btAlignedAlloc(32, 16));
+    std::size_t left = BulletMemory::SpanLeft();
+    for (std::size_t size : {std::size_t(32), std::size_t(4000), BulletMemory::kRecycledUpTo}) {
+        void* p = btAlignedAlloc(size, 16);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(Aligned(p, 16));
+        std::memset(p, 0x22, size);
+        blocks.push_back(p);
+    }
+    EXPECT_EQ(BulletMemory::SpanLeft(), left);
+    for (void* p : blocks) btAlignedFree(p);
+}
 
 // A recycled block stays on the heap, so only its poisoning lets AddressSanitizer see misuse.
 class BulletMemoryMisuse : public BulletMemoryTest {

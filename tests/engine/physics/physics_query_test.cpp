@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -184,6 +185,62 @@ TEST_F(PhysicsQueries, BoundsFollowCentreScaleAndRotation) {
             EXPECT_NEAR(b.extents[i], c.extents[i], 1e-4f) << i;
         }
     }
+}
+
+// The cast that only asks whether anything is in the way walks the trees on its own and stops
+// early; across a crowded scene it must answer as the nearest-hit cast does, whatever the
+// mask, the trigger switch, bodies with several parts or lines starting inside something.
+TEST_F(PhysicsQueries, TheYesOrNoLinecastAgreesWithTheNearestHit) {
+    std::mt19937 random(11);
+    auto in = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    auto at = [&] { return eng::Vector3(in(-20, 20), in(-20, 20), in(-20, 20)); };
+    for (int i = 0; i < 150; ++i) {
+        eng::GameObject* go = i % 3 ? Box("Block", at(), {in(0.3f, 4), in(0.3f, 4), in(0.3f, 4)}, i % 7 == 0)
+                                    : Ball("Ball", at(), in(0.2f, 2), i % 5 == 0);
+        go->transform().SetRotation(eng::Euler(in(0, 90), in(0, 90), 0));
+        if (i % 4 == 0) go->SetLayer(5);
+        if (i % 9 == 0) Body(go, BodyKind::Kinematic);
+    }
+    for (int i = 0; i < 10; ++i) {
+        eng::GameObject* ship = eng::GameObject::Create("Ship");
+        ship->transform().SetPosition(at());
+        Body(ship, BodyKind::Kinematic);
+        Box("Nose", ship->transform().position() + eng::Vector3(0, 0, 1), eng::Vector3(0.8f), false, &ship->transform());
+        Ball("Tail", ship->transform().position() - eng::Vector3(0, 0, 1), 0.5f, false, &ship->transform())->SetLayer(5);
+    }
+    // Settled colliders sit in Bullet's still tree; these come after, so both trees are walked.
+    Steps(5);
+    for (int i = 0; i < 30; ++i) Box("Late", at(), eng::Vector3(in(0.5f, 3)));
+
+    struct Setting {
+        int mask;
+        bool triggers;
+    };
+    const Setting settings[] = {{eng::kAllLayers, true}, {eng::kAllLayers, false}, {~(1 << 5), true}, {1 << 5, false}};
+    for (const Setting& setting : settings) {
+        SCOPED_TRACE(testing::Message() << "mask " << setting.mask << " triggers " << setting.triggers);
+        eng::Physics::SetQueriesHitTriggers(setting.triggers);
+        int hits = 0;
+        for (int i = 0; i < 1500; ++i) {
+            eng::Vector3 from = at(), to = from + eng::Normalized(at()) * in(0.5f, 40);
+            eng::RaycastHit hit;
+            bool nearest = eng::Physics::Linecast(from, to, hit, setting.mask);
+            ASSERT_EQ(eng::Physics::Linecast(from, to, setting.mask), nearest) << i;
+            hits += nearest;
+        }
+        EXPECT_GT(hits, 20) << "the scene is crowded enough to be hit";
+        EXPECT_LT(hits, 1400) << "and open enough to be missed";
+    }
+}
+
+TEST_F(PhysicsQueries, TheYesOrNoLinecastRefusesWhatTheOtherRefuses) {
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 5})) << "no physics world";
+    Box("Wall", {0, 0, 0}, eng::Vector3(2));
+    EXPECT_TRUE(eng::Physics::Linecast({0, 0, -5}, {0, 0, 5}));
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, -5}, {0, 0, -5})) << "a line of no length";
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, -5}, {0, 0, std::nanf("")}));
+    EXPECT_TRUE(tw.log().Contains("Linecast refused"));
+    EXPECT_FALSE(eng::Physics::Linecast({0, 0, 0.5f}, {0, 0, 0.9f})) << "wholly inside the wall";
 }
 
 using PhysicsSettings = test::PhysicsTest;
