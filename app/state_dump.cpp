@@ -222,7 +222,7 @@ void DumpVRKamera(nlohmann::json& state) {
     eng::GameObject* vybrane = udalosti ? udalosti->currentSelectedGameObject() : nullptr;
     state["selected"] = vybrane ? vybrane->name() : std::string();
     state["pointingHand"] = rig && rig->KontrolerStranaLeva() ? "left" : "right";
-    state["gaze"] = rig && rig->vyberPohledem();
+    state["gaze"] = rig && rig->VyberPohledem();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/init_dialogs.h"
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/Frameworks/Dialog/DialogManager.h"
 #include "_Skripty/Frameworks/Dialog/DialogOkno.h"
 #include "engine/core/world.h"
@@ -76,6 +77,8 @@ hra::DialogManager* BuildDialogManager() {
     scaler->SetUiScaleMode(eng::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1280, 720});
     scaler->SetMatchWidthOrHeight(1);
+    // In a headset the dialog canvas is a world-space panel hit through the rig's camera.
+    canvas->gameObject().AddComponent<hra::VR_Canvas>();
     auto* manager = canvas->gameObject().AddComponent<hra::DialogManager>();
     manager->canvas = canvas;
 

@@ -4,6 +4,7 @@
 #include "_Skripty/VR/VR_Kamera.h"
 #include "engine/render/camera.h"
 #include "engine/xr/tracking.h"
+#include "scenes/vr_vyber.h"
 
 namespace scenes {
 namespace {
@@ -42,6 +43,7 @@ eng::GameObject& VyrobRig() {
     kamera->kvortaVR.gyroOffset = &gyro->transform();
     kamera->kvortaVR.leveOko = Oko(gyro->transform(), "LeveOko", -0.03f);
     kamera->kvortaVR.praveOko = Oko(gyro->transform(), "PraveOko", 0.03f);
+    PridejVyber(*kamera);
     return *rig;
 }
 

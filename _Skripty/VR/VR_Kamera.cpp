@@ -5,10 +5,11 @@
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/VR/GUI/VR_SelectableNastaveni.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/input/touch.h"
 #include "engine/input/sensors.h"
 #include "engine/render/screen.h"
 #include "engine/store/prefs.h"
@@ -43,7 +44,6 @@ void VR_Kamera::Awake() {
     Zapni(kopirujTransform.levyOvladac, false);
     Zapni(kopirujTransform.pravyOvladac, false);
     Zapni(kopirujTransform.gamepad, false);
-    InstanceTransform();
     if (VR_System::MamKvortaVR() && kvortaVR.gyroOffset) kvortaVR.gyroOffset->SetLocalRotation(eng::Euler(90, 0, 0));
 }
 
@@ -85,14 +85,12 @@ void VR_Kamera::Update() {
     casOdLoadu_ += eng::Time::unscaledDeltaTime();
 }
 
-eng::Transform* VR_Kamera::KameraTransform() {
-    if (!kameraTransform_ && kamera) kameraTransform_ = &kamera->transform();
-    return kameraTransform_.get();
+eng::Transform* VR_Kamera::LevaRuka() const {
+    return oculusRift.leftHandAnchor ? oculusRift.leftHandAnchor.get() : oculusGO.leftHandAnchor.get();
 }
 
-eng::Transform* VR_Kamera::InstanceTransform() {
-    if (!instanceTransform_) instanceTransform_ = &transform();
-    return instanceTransform_.get();
+eng::Transform* VR_Kamera::PravaRuka() const {
+    return oculusRift.rightHandAnchor ? oculusRift.rightHandAnchor.get() : oculusGO.rightHandAnchor.get();
 }
 
 // ---- selection ----
@@ -233,18 +231,25 @@ bool VR_Kamera::StisknutiVRTlacitka(TypStisknuti typ) {
 }
 
 bool VR_Kamera::FasadaStisk(TypStisknuti typ) const {
-    if (typ == TypStisknuti::Dolu) eng::Log("VR Kamera: Nemam VR Kontroler");
-    return false;
+    const VR_Kontroler* fasada = VR_Kontroler::instance;
+    if (!fasada) {
+        if (typ == TypStisknuti::Dolu) eng::Log("VR Kamera: Nemam VR Kontroler");
+        return false;
+    }
+    return fasada->TestStisknutiHlavniTlacitko(typ) || fasada->TestStisknutiPrimaryIndex(typ);
 }
 
 // A touch at the screen's left or right tenth is no press (the viewer's own edges).
 bool VR_Kamera::DotykUvnitr(TypStisknuti typ) const {
-    if (!KonfigurujJoystickyNastaveni::instance || eng::Input::touchCount() == 0) return false;
-    const eng::Touch prvni = eng::Input::GetTouch(0);
-    bool faze = typ == TypStisknuti::Dolu     ? prvni.phase == eng::TouchPhase::Began
-                : typ == TypStisknuti::Nahoru ? prvni.phase == eng::TouchPhase::Ended
-                                              : true;
-    return faze && prvni.position.x > float(slepyKrajLevy_) && prvni.position.x < float(slepyKrajPravy_);
+    const KonfigurujJoystickyNastaveni* schema = KonfigurujJoystickyNastaveni::instance;
+    const eng::Touchscreen* obrazovka = eng::Touchscreen::current();
+    if (!schema || !obrazovka) return false;
+    bool faze = typ == TypStisknuti::Dolu     ? schema->TestDotykuBegan()
+                : typ == TypStisknuti::Nahoru ? schema->TestDotykuEnded()
+                                              : schema->TestDotyku();
+    if (!faze || obrazovka->activeTouches().empty()) return false;
+    const float x = obrazovka->activeTouches().front().position.x;
+    return x > float(slepyKrajLevy_) && x < float(slepyKrajPravy_);
 }
 
 // ---- reticle and hands ----
@@ -275,7 +280,7 @@ void VR_Kamera::NastavViditelnost(eng::Transform& kotva, bool zobraz) {
 }
 
 void VR_Kamera::ViditelnostRiftOvladace() {
-    const KontrolerViditelnost& v = oculusRift.kontrolerViditelnost;
+    const KontrolerViditelnostNastaveni& v = oculusRift.kontrolerViditelnost;
     if (!v.podleKurzoru || !oculusRift.leftHandAnchor || !oculusRift.rightHandAnchor) return;
     eng::Transform& ukazuje = KontrolerStranaLeva() ? *oculusRift.leftHandAnchor : *oculusRift.rightHandAnchor;
     eng::Transform& druha = KontrolerStranaLeva() ? *oculusRift.rightHandAnchor : *oculusRift.leftHandAnchor;
@@ -317,6 +322,15 @@ namespace {
 
 enum class Strana { Zadna, Prava, Leva };
 
+// The hand that gave any input last points.
+Strana StranaPodleVstupu(Strana S) {
+    const VR_Kontroler* fasada = VR_Kontroler::instance;
+    if (!fasada) return S;
+    if (fasada->XROvladac.levy && fasada->XROvladac.levy->ZmacknulJsemNeco()) return Strana::Leva;
+    if (fasada->XROvladac.pravy && fasada->XROvladac.pravy->ZmacknulJsemNeco()) return Strana::Prava;
+    return S;
+}
+
 eng::Transform* VytvorUhelOffset(const char* jmeno, eng::Transform* ruka) {
     return &eng::GameObject::Create(jmeno, ruka)->transform();
 }
@@ -353,7 +367,10 @@ eng::Routine VR_Kamera::OculusRiftOvladacStrana() {
             S = pouzita = Strana::Zadna;
             co_await PrehodNaGamepad("Oculus Rift");
         }
-        if (muzuMenitStranu_ || muzuMenitJednou_) muzuMenitJednou_ = false;
+        if (muzuMenitStranu_ || muzuMenitJednou_) {
+            muzuMenitJednou_ = false;
+            S = StranaPodleVstupu(S);
+        }
         if (S != pouzita && reticle.canvas) {
             PouzijStranu(S == Strana::Leva ? StranaOvladaceNastaveni::Leva : StranaOvladaceNastaveni::Prava);
             reticle.canvas->SetLocalPosition(reticlePozice);
@@ -371,7 +388,8 @@ eng::Routine VR_Kamera::OculusRiftOvladacStrana() {
 
 eng::Routine VR_Kamera::PrehodNaGamepad(const char* vrTyp) {
     eng::Logf("VR Kamera [{}]: Mam Gamepad VR", vrTyp);
-    if (KonfigurujJoystickyNastaveni::PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform()) reticle.canvas->SetParent(KameraTransform());
+    if (KonfigurujJoystickyNastaveni::PouzivamGamepadVRUkazani() && reticle.canvas && KameraTransform())
+        reticle.canvas->SetParent(KameraTransform());
     Zapni(kopirujTransform.levyOvladac, false);
     Zapni(kopirujTransform.pravyOvladac, false);
     Zapni(kopirujTransform.gamepad, true);

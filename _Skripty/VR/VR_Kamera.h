@@ -45,7 +45,7 @@ public:
         eng::Ref<eng::Transform> leftHandAnchor;
         eng::Ref<eng::Transform> rightHandAnchor;
     };
-    struct KontrolerViditelnost {
+    struct KontrolerViditelnostNastaveni {
         bool podleKurzoru = true;  // hand models follow the reticle's visibility
         bool pouzeJeden = true;    // only the pointing hand's model is shown
     };
@@ -53,7 +53,7 @@ public:
         eng::Ref<eng::GameObject> laser;
         eng::Ref<eng::Transform> leftHandAnchor;
         eng::Ref<eng::Transform> rightHandAnchor;
-        KontrolerViditelnost kontrolerViditelnost;
+        KontrolerViditelnostNastaveni kontrolerViditelnost;
     };
     struct PicoVR {
         eng::Ref<eng::GameObject> laser;
@@ -109,8 +109,14 @@ public:
     // The control under the reticle this frame: the selection routine follows it.
     void ZjisteniSelectable();
 
-    eng::Transform* KameraTransform();
-    eng::Transform* InstanceTransform();
+    // The head: the headset camera's transform (null without a camera).
+    eng::Transform* KameraTransform() const { return kamera ? &kamera->transform() : nullptr; }
+    // The rig root.
+    eng::Transform* InstanceTransform() const { return &transform(); }
+    // The hand anchors of the headsets with hand controllers (the Go-like record when the
+    // six-degree one has none); null when the rig has none.
+    eng::Transform* LevaRuka() const;
+    eng::Transform* PravaRuka() const;
     StranaOvladaceNastaveni KontrolerStrana() const { return kontrolerStrana_; }
     void SetKontrolerStrana(StranaOvladaceNastaveni strana);
     bool KontrolerStranaPrava() const { return kontrolerStrana_ == StranaOvladaceNastaveni::Prava; }
@@ -126,7 +132,7 @@ public:
     static bool Ruce(const eng::Renderer& renderer);
 
     // Read by the state dump and tests.
-    bool vyberPohledem() const { return vyberPohledem_; }
+    bool VyberPohledem() const { return vyberPohledem_; }
     eng::Selectable* soucasneVybrane() const { return soucasneVybrane_.get(); }
     float vzdalenostReticleAnimace() const { return vzdalenostReticleAnimace_; }
 
@@ -155,8 +161,6 @@ private:
     float puvodniVzdalenost_ = 1;
     int slepyKrajLevy_ = 0;
     int slepyKrajPravy_ = 0;
-    eng::Ref<eng::Transform> kameraTransform_;
-    eng::Ref<eng::Transform> instanceTransform_;
     eng::Vector3 puvodniScale_{1};
     eng::Ref<eng::Transform> reticleImageTransform_;
     StranaOvladaceNastaveni kontrolerStrana_ = StranaOvladaceNastaveni::Prava;

@@ -82,9 +82,8 @@ inline double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
-// up the mode. Returns an error text, or null once the run flies.
-inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
+// Makes the world and loads the menu. Returns an error text, or null once the menu is up.
+inline const char* StartMenu(std::unique_ptr<eng::World>& out) {
     eng::SetConsoleLog(false);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     eng::ProtectedPrefs::UseProcessKey();
@@ -98,6 +97,14 @@ inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::functio
     world.scenes().QueueLoad(0, eng::LoadSceneMode::Single);
     auto inMenu = [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; };
     if (!StepUntil(world, inMenu, 10)) return "the menu scene did not load";
+    return nullptr;
+}
+
+// Makes the world, loads the menu and flies a run of the parked machine; `beforePlay` may set
+// up the mode. Returns an error text, or null once the run flies.
+inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::function<void()>& beforePlay = {}) {
+    if (const char* chyba = StartMenu(out)) return chyba;
+    eng::World& world = *out;
     if (beforePlay) beforePlay();
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) return "the run did not start";

@@ -1,6 +1,15 @@
 #include "engine/xr/tracking.h"
 
+#include "engine/input/mouse.h"
+#include "engine/render/camera.h"
+#include "engine/ui/raycaster.h"
+
 namespace eng::xr {
+namespace {
+
+constexpr float kMouseReach = 10;  // where the hand aims when the mouse is over no interface
+
+}  // namespace
 
 InputDevice HandController::device() const {
     return XR::FirstWith(kHandController | (hand == Hand::Left ? Left : Right));
@@ -15,9 +24,27 @@ bool HandController::SendHapticImpulse(float amplitude, float duration) {
 }
 
 void HandController::Update() {
+    const InputDevice controller = device();
     Quaternion rotation;
-    if (XR::TryGetFeatureValue(device(), QuaternionFeature::DeviceRotation, rotation))
+    if (XR::TryGetFeatureValue(controller, QuaternionFeature::DeviceRotation, rotation))
         transform().SetLocalRotation(rotation);
+    else if (hand == Hand::Right && !controller.isValid())
+        AimAtMouse();
+}
+
+void HandController::AimAtMouse() {
+    const Mouse* mouse = Mouse::current();
+    const eng::Camera* camera = eng::Camera::main();
+    if (!mouse || !mouse->present() || !camera) return;
+    Vector3 target = camera->ScreenPointToRay(mouse->position()).GetPoint(kMouseReach);
+    ui::RaycastScreen(mouse->position(), hits_);
+    for (const RaycastResult& hit : hits_)
+        if (!hit.overlay) {
+            target = hit.worldPosition;
+            break;
+        }
+    const Vector3 direction = target - transform().position();
+    if (SqrMagnitude(direction) > 0) transform().SetRotation(LookRotation(Normalized(direction)));
 }
 
 void HeadPose::Update() { transform().SetLocalRotation(XR::headRotation()); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
 #include "engine/render/texture.h"
@@ -71,6 +72,7 @@ eng::GameObject* Sablona() {
     eng::RectTransform& r = *eng::DefaultControls::CreateRect("Displej", &kokpit->transform(), kPlatno);
     r.gameObject().SetLayer(5);  // "UI"
     r.gameObject().AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    r.gameObject().AddComponent<hra::VR_Canvas>();
     r.SetLocalScale(eng::Vector3(kPixel));
     // The machine turns the cockpit to face the camera; the canvas reads from the other side.
     r.SetLocalEulerAngles({0, 180, 0});

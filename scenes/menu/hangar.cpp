@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
 #include "_Skripty/Panely/PanelManager.h"
@@ -72,6 +73,7 @@ eng::Transform* Displej(hra::Engine* engine) {
     eng::RectTransform& r = *DefaultControls::CreateRect("Displej", &kokpit->transform(), {400, 160});
     r.gameObject().SetLayer(5);  // "UI"
     r.gameObject().AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    r.gameObject().AddComponent<hra::VR_Canvas>();
     r.SetLocalScale(eng::Vector3(0.0006f));
     // The machine turns the cockpit to face the camera; the canvas reads from the other side.
     r.SetLocalEulerAngles({0, 180, 0});

@@ -17,6 +17,7 @@
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr_vyber.h"
 #include "scenes/vr.h"
 #include "engine/core/world.h"
 
@@ -53,6 +54,7 @@ void BuildMenu() {
     BuildMise(engine, panels);
     BuildQuality(engine);
     BuildSettingsAudioQuality(panels, engine->komponenty.hudbaSpoustec.get());
+    PridejVRVyberDoSceny(panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
     BuildKonfigurujJoysticky(panels);

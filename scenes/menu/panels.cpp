@@ -1,5 +1,6 @@
 #include "scenes/menu/panels.h"
 
+#include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsTlacitko.h"
 #include "_Skripty/Panely/PanelManager.h"
 #include "engine/core/world.h"
@@ -146,6 +147,7 @@ void BuildPanels(Stavitel& s) {
 
 hra::PanelManager* BuildMenuPanels() {
     eng::Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
+    canvas->gameObject().AddComponent<hra::VR_Canvas>();
     if (auto* scaler = canvas->GetComponent<eng::CanvasScaler>()) scaler->SetReferenceResolution({1280, 720});
     DefaultControls::CreateEventSystem();
     eng::GameObject* manager = eng::GameObject::Create("PanelManager");
