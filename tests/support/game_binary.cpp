@@ -22,10 +22,7 @@ int Execute(const std::string& cmd, std::string* output) {
 
 int RunBinary(const TempDir& dir, const std::string& args, std::string* output, Window window) {
     const std::string how = window == Window::Headless ? " --headless" : " --fixed-step";
-    // A window run draws with the GL driver, where the sanitizer's exit-time leak tracer can
-    // crash after the run (see tests/gl_tests.cmake); headless runs keep the leak check.
-    const std::string env =
-        window == Window::Headless ? "" : "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
+    const std::string env = window == Window::Headless ? "" : kOffscreenEnv;
     return Execute(env + LITATKO_BINARY + how + " --data-dir " + dir.path().string() + " " + args + " 2>&1", output);
 }
 
