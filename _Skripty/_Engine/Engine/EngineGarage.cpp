@@ -49,23 +49,31 @@ void EngineGarage::Awake() {
     ObnovVyber(litatka);
 }
 
-// The machines stand in the row by type, so each type's block starts after the counts of
-// the types before it.
+// Each mode's block starts at its first machine in the row, which stands along x; further
+// machines of a mode may stand after all the others. A mode without a machine starts where the
+// next one does.
 void EngineGarage::SpocitejRadu(const std::vector<Litatko*>& litatka) {
-    std::array<int, 9> pocty{};
-    for (const Litatko* l : litatka) {
-        int typ = int(l->typ);
-        if (typ >= 0 && typ < int(pocty.size())) ++pocty[std::size_t(typ)];
-        ZvedniMaxima(*l);
+    std::vector<const Litatko*> rada(litatka.begin(), litatka.end());
+    std::stable_sort(rada.begin(), rada.end(), [](const Litatko* a, const Litatko* b) {
+        return a->transform().localPosition().x < b->transform().localPosition().x;
+    });
+    std::array<int, 9> zacatky;
+    zacatky.fill(-1);
+    for (std::size_t i = 0; i < rada.size(); ++i) {
+        ZvedniMaxima(*rada[i]);
+        int typ = int(rada[i]->typ);
+        if (typ >= 0 && typ < int(zacatky.size()) && zacatky[std::size_t(typ)] < 0) zacatky[std::size_t(typ)] = int(i);
     }
-    litatkoMadness = pocty[0];
-    litatkoDestroyer = litatkoMadness + pocty[1];
-    litatkoAttacker = litatkoDestroyer + pocty[2];
-    litatkoCanon = litatkoAttacker + pocty[3];
-    litatkoHorizon = litatkoCanon + pocty[4];
-    litatkoDefender = litatkoHorizon + pocty[5];
-    litatkoKOTH = litatkoDefender + pocty[6];
-    litatkoMoS = litatkoKOTH + pocty[7];
+    for (std::size_t t = zacatky.size(); t-- > 0;)
+        if (zacatky[t] < 0) zacatky[t] = t + 1 == zacatky.size() ? int(rada.size()) : zacatky[t + 1];
+    litatkoMadness = zacatky[1];
+    litatkoDestroyer = zacatky[2];
+    litatkoAttacker = zacatky[3];
+    litatkoCanon = zacatky[4];
+    litatkoHorizon = zacatky[5];
+    litatkoDefender = zacatky[6];
+    litatkoKOTH = zacatky[7];
+    litatkoMoS = zacatky[8];
 }
 
 void EngineGarage::ZvedniMaxima(const Litatko& l) {

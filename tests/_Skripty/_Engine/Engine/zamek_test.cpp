@@ -84,7 +84,7 @@ TEST_F(Zamek, HeadsetsHideItAndTheGameSceneCarriesOneOnEveryMachine) {
         tw.Load("Menu");
         tw.Step();
         auto stroje = eng::FindObjectsOfType<hra::LitatkoKoupeni>();
-        ASSERT_EQ(stroje.size(), 9u);
+        ASSERT_EQ(stroje.size(), 14u) << "the nine mode machines and five more Explorers";
         for (hra::LitatkoKoupeni* k : stroje) {
             ASSERT_TRUE(k->zamek);
             EXPECT_FALSE(k->zamek->activeSelf()) << "unlocked in the scene: no lock";
