@@ -2,6 +2,7 @@
 
 #include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
+#include "scenes/menu/custom.h"
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/extras.h"
 #include "scenes/menu/decoration.h"
@@ -15,6 +16,7 @@
 #include "scenes/menu/settings_audio_quality.h"
 #include "scenes/postavy/postavy.h"
 #include "scenes/menu/tabs.h"
+#include "scenes/menu/tutorial.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -61,6 +63,8 @@ void BuildMenu() {
     BuildSettingsTabs(panels);
     BuildGarageDetails(panels);
     BuildMenuExtras(panels);
+    BuildPruvodce(panels);
+    BuildCustom(panels);
     PridejVRVyberDoSceny(panels);
     if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
