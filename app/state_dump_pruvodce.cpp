@@ -2,6 +2,7 @@
 
 #include "_Skripty/GUI/Zobrazeni/GUIZobrazJednou.h"
 #include "_Skripty/Tutorial/TutorialManager_V2.h"
+#include "_Skripty/_Engine/Autopilot/AutopilotManager.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "_Skripty/_Engine/Engine/EngineProstrediCustom.h"
 #include "engine/core/world.h"
@@ -51,6 +52,9 @@ void DumpPruvodce(nlohmann::json& state) {
     DumpTutorial(state);
     DumpCustom(state);
     DumpSegmentTemplates(state);
+    const hra::AutopilotManager* autopilot = hra::AutopilotManager::instance;
+    const eng::Vector2 navrh = autopilot ? autopilot->vysledek : eng::Vector2(0);
+    state["autopilot"] = {navrh.x, navrh.y};
 }
 
 }  // namespace app

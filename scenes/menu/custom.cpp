@@ -91,6 +91,7 @@ void Prepinac(EngineProstrediCustom& custom, eng::Transform* panel) {
     eng::Toggle* t = DefaultControls::CreateToggle(panel, "Custom track on", "Custom track on");
     Rect(t).SetAnchoredPosition({0, -170});
     Rect(t).SetSizeDelta({360, 50});
+    if (eng::Text* popisek = t->GetComponentInChildren<eng::Text>(true)) popisek->SetColor(eng::Color::white());
     auto* nastaveni = t->gameObject().AddComponent<hra::GUIToggleNastaveni_V2>();
     nastaveni->klic = "CustomTrackOn";
     nastaveni->defaultni.aktivni = false;
@@ -127,8 +128,9 @@ void BuildCustom(hra::PanelManager* panels) {
 
     eng::GameObject* menu = panels->NajdiPanelPodleJmena(panel::kMenu);
     eng::Button* otevri = s.Tlacitko(menu, kCustom, 5, kCustom);
-    Rect(otevri).SetAnchoredPosition({520, -300});
-    Rect(otevri).SetSizeDelta({260, 56});
+    // The free middle of the menu's left edge.
+    Rect(otevri).SetAnchoredPosition({-470, 60});
+    Rect(otevri).SetSizeDelta({300, 60});
     go->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/menu/menu.h"
 
+#include "scenes/menu/autopilot.h"
 #include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
 #include "scenes/menu/custom.h"
@@ -74,6 +75,7 @@ void BuildMenu() {
     BuildVstupDoDvora(panels);
     BuildDecoration(panels);
     hra::Engine* engine = BuildFlight(panels);
+    BuildAutopilot(engine->transform());
     BuildLeaderboards(panels);
     BuildCorridor();
     BuildEnemies(engine);

@@ -11,7 +11,7 @@
 namespace {
 
 // "Arcade" at 1.5 s: the page shows from then on.
-constexpr const char* kArcade = "0.2 xr connect right\n1.5 click Arcade\n";
+constexpr const char* kArcade = "1.5 click Arcade\n";
 
 std::string Stisk(double kdy, const std::string& dolu, const std::string& nahoru) {
     return std::to_string(kdy) + " " + dolu + "\n" + std::to_string(kdy + 0.1) + " " + nahoru + "\n";
@@ -32,7 +32,8 @@ TEST(RunnerPruvodce, ArcadeShowsTheHeadsetPageUntilAPressAfterTwoSeconds) {
         {"a click at 2.5 s opens the garage", kArcade + Klik(2.5) + Klik(4.0), 4.5, "Garaz", ""},
         // The garage takes a held Return or south button as its own "Play": only the leave is checked.
         {"Return at 2.5 s", kArcade + Stisk(4.0, "key down Return", "key up Return"), 4.5, nullptr, ""},
-        {"the right trigger at 2.5 s", kArcade + Stisk(4.0, "xr button right trigger down", "xr button right trigger up"),
+        {"the right trigger at 2.5 s",
+         "0.2 xr connect right\n" + std::string(kArcade) + Stisk(4.0, "xr button right trigger down", "xr button right trigger up"),
          4.5, "Garaz", ""},
         {"the pad's south button at 2.5 s", "0.1 pad connect\n" + std::string(kArcade) + Stisk(4.0, "pad down south", "pad up south"),
          4.5, nullptr, ""},
