@@ -48,14 +48,14 @@ eng::Transform& BuildAutopilot(eng::Transform& telo) {
     eng::GameObject* go = Dil("Autopilot", &koren->transform());
     go->transform().SetLocalPosition({0, 0, 10});
     auto* objem = go->AddComponent<eng::BoxCollider>();
-    objem->SetSize({3, 3, 8});
+    objem->SetSize({2, 2, 4});
     objem->SetIsTrigger(true);
     auto* manager = go->AddComponent<hra::AutopilotManager>();
     for (const Sonda& s : kSondy) {
         eng::GameObject* sonda = Dil(s.jmeno, &koren->transform());
         sonda->transform().SetLocalPosition(s.kde);
         auto* koule = sonda->AddComponent<eng::SphereCollider>();
-        koule->SetRadius(2);
+        koule->SetRadius(1);
         koule->SetIsTrigger(true);
         auto* test = sonda->AddComponent<hra::AutopilotTest>();
         test->vysledek = s.smer;
