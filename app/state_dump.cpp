@@ -1,6 +1,7 @@
 #include "app/state_dump.h"
 #include "app/state_dump_reklamy.h"
 #include "app/state_dump_zbrane.h"
+#include "app/state_dump_pruvodce.h"
 
 #include <nlohmann/json.hpp>
 
@@ -353,6 +354,7 @@ bool WriteStateDump(const std::string& path) {
     DumpVRKamera(state);
     DumpOvladani(state);
     DumpZbrane(state);
+    DumpPruvodce(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {
