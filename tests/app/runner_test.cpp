@@ -902,7 +902,9 @@ void DokonceneMiseDo(const test::TempDir& dir, int mise) {
 TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
     test::TempDir dir;
     DokonceneMiseDo(dir, 9);
-    std::string state = RunMise(dir, "1.0 click Missions\n2.0 click Mission 9\n", 1300);
+    // The third row of the list shows once it is scrolled down.
+    std::string state =
+        RunMise(dir, "1.0 click Missions\n1.2 click Scroll down\n2.4 click Scroll down\n3.6 click Mission 9\n", 1450);
     EXPECT_EQ(Field(state, "litatko"), "Explorer") << state;
     EXPECT_EQ(Field(state, "mode"), "0") << state;
     EXPECT_EQ(Field(state, "levelIndex"), "8") << state;
