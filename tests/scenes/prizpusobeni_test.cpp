@@ -141,6 +141,21 @@ TEST_F(Prizpusobeni, TenPressesOfTheLogoShowTheSecretDialog) {
     EXPECT_EQ(eng::FindObjectsOfType<hra::DialogOkno>().size(), 1u);
 }
 
+TEST_F(Prizpusobeni, AResultPanelSelectsPlayAgainHalfASecondAfterItShows) {
+    Spust();
+    Stiskni(kMenu, "Arcade");
+    Stiskni(kGaraz, "Play");
+    tw.StepSeconds(1.5);
+    hra::Engine::instance->KonecHryNasilne();
+    tw.Step();
+    ASSERT_EQ(Panel(), kKonecHry);
+    eng::GameObject* playAgain = &Prvek(kKonecHry, "Play again")->gameObject();
+    tw.StepSeconds(0.4);
+    EXPECT_NE(Vybrany(), playAgain);
+    tw.StepSeconds(0.2);
+    EXPECT_EQ(Vybrany(), playAgain);
+}
+
 TEST_F(Prizpusobeni, ResumeCountsDownOnThePausedPanelAndALeftCountdownLeavesNoNumber) {
     Spust();
     Stiskni(kMenu, "Arcade");
