@@ -17,8 +17,10 @@
 
 namespace {
 
+bool Start(eng::World& world) { return bench::StartGameInMenu(world); }
+
 void BM_MenuRulesAtLoad(benchmark::State& state) {
-    eng::World* world = bench::SharedMenu<[](eng::World& w) { return bench::StartGameInMenu(w); }>();
+    eng::World* world = bench::SharedMenu<Start>();
     if (!world) {
         state.SkipWithError("the menu did not start");
         return;
