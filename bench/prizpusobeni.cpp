@@ -53,7 +53,8 @@ struct Menu {
         eng::Text* sipka = eng::DefaultControls::CreateText(&canvas->transform(), "^", "Hint");
         es->SetSelectedGameObject(&tlacitka[10]->gameObject());
         if (komponenty) Pridej(scroll, zdroj, cil, cislo, sipka);
-        for (int i = 0; i < 20; ++i) world.Frame(kFrame);
+        // Past the hint's first fade out, which starts its routine once.
+        for (int i = 0; i < 60; ++i) world.Frame(kFrame);
     }
     void Pridej(eng::ScrollRect* scroll, eng::Text* zdroj, eng::Text* cil, eng::Text* cislo, eng::Text* sipka) {
         eng::GameObject* kjn = eng::GameObject::Create("Joysticky");
