@@ -1,6 +1,7 @@
 #include "app/state_dump.h"
 #include "app/state_dump_prizpusobeni.h"
 #include "app/state_dump_reklamy.h"
+#include "app/state_dump_pruvodce.h"
 
 #include <nlohmann/json.hpp>
 
@@ -352,6 +353,7 @@ bool WriteStateDump(const std::string& path) {
     DumpPostavy(state);
     DumpVRKamera(state);
     DumpOvladani(state);
+    DumpPruvodce(state);
     DumpPrizpusobeni(state, panel);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
