@@ -171,6 +171,29 @@ const std::vector<Preklad>& Preklady() {
         {"Download", "Stiahnuť", "Stáhnout", "下载", "Descargar", "Baixar", "ダウンロード", "Скачать"},
         {"No thanks", "Nie, ďakujem", "Ne, děkuji", "不用了", "No, gracias", "Não, obrigado", "結構です", "Нет, спасибо"},
         {"Later", "Neskôr", "Později", "稍后", "Más tarde", "Mais tarde", "後で", "Позже"},
+        // Tilt steering and the AR cube.
+        {"Tilt steering", "Riadenie náklonom telefónu", "Řízení náklonem telefonu", "倾斜手机操控",
+         "Control inclinando el teléfono", "Controlo inclinando o telemóvel", "スマホを傾けて操作", "Управление наклоном телефона"},
+        {"Recentre", "Vycentrovať", "Vycentrovat", "重新居中", "Recentrar", "Recentrar", "中央に戻す", "Центрировать"},
+        {"SHOW THE CUBE TO THE CAMERA", "UKÁŽ KOCKU KAMERE", "UKAŽ KOSTKU KAMEŘE", "请将方块对准摄像头",
+         "MUESTRA EL CUBO A LA CÁMARA", "MOSTRE O CUBO À CÂMARA", "キューブをカメラに見せて", "ПОКАЖИТЕ КУБ КАМЕРЕ"},
+        // The phone VR chooser.
+        {"HOW DO YOU PLAY?", "AKO BUDEŠ HRAŤ?", "JAK BUDEŠ HRÁT?", "你想怎么玩？", "¿CÓMO QUIERES JUGAR?",
+         "COMO QUERES JOGAR?", "どうやって遊ぶ？", "КАК БУДЕТЕ ИГРАТЬ?"},
+        {"No VR", "Bez VR", "Bez VR", "不使用 VR", "Sin RV", "Sem RV", "VRなし", "Без VR"},
+        {"Google viewer", "Okuliare Google", "Brýle Google", "Google 眼镜", "Visor de Google", "Óculos Google",
+         "Google ビューアー", "Очки Google"},
+        {"Google viewer without button", "Okuliare Google bez tlačidla", "Brýle Google bez tlačítka", "无按钮 Google 眼镜",
+         "Visor de Google sin botón", "Óculos Google sem botão", "ボタンなし Google ビューアー", "Очки Google без кнопки"},
+        {"Own viewer", "Vlastné okuliare", "Vlastní brýle", "自有眼镜", "Visor propio", "Óculos próprios",
+         "専用ビューアー", "Свои очки"},
+        {"Own viewer without button", "Vlastné okuliare bez tlačidla", "Vlastní brýle bez tlačítka", "无按钮自有眼镜",
+         "Visor propio sin botón", "Óculos próprios sem botão", "ボタンなし専用ビューアー", "Свои очки без кнопки"},
+        {"Pimax portal", "Pimax Portal", "Pimax Portal", "Pimax Portal", "Pimax Portal", "Pimax Portal", "Pimax Portal",
+         "Pimax Portal"},
+        {"AR cube", "AR kocka", "AR kostka", "AR 方块", "Cubo de RA", "Cubo de RA", "ARキューブ", "AR-куб"},
+        {"LOADING...", "NAČÍTAVAM...", "NAČÍTÁM...", "加载中...", "CARGANDO...", "A CARREGAR...", "読み込み中...",
+         "ЗАГРУЗКА..."},
     };
     return p;
 }

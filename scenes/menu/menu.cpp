@@ -8,6 +8,7 @@
 #include "scenes/menu/flight.h"
 #include "scenes/menu/joystick.h"
 #include "scenes/menu/mise.h"
+#include "scenes/menu/naklon.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
@@ -43,6 +44,7 @@ hra::GUILokalizaceManager* BuildLanguage() {
 }  // namespace
 
 void BuildMenu() {
+    BuildGyroSystem();
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     AnimatePanels(panels);
@@ -51,6 +53,7 @@ void BuildMenu() {
     eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
     BuildVRKontroler();
     hra::Engine* engine = BuildFlight(panels);
+    BuildMergeCube(panels);
     BuildLeaderboards(panels);
     BuildCorridor();
     BuildEnemies(engine);
