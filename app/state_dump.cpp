@@ -28,7 +28,11 @@
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/Ovladani/VR_Ovladani.h"
+#include "_Skripty/VR/Ovladani/VR_OvladaniKontrolerNastaveni.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
@@ -304,6 +308,20 @@ void DumpPostavy(nlohmann::json& state) {
     state["navmesh"] = {{"polygons", nav ? nav->polygonCount() : 0}, {"links", nav ? nav->linkCount() : 0}};
 }
 
+// The scene's VR activation, its rig and canvas, and the VR steering.
+void DumpVR(nlohmann::json& state) {
+    hra::VR_Nastaveni* vr = hra::VR_Nastaveni::instance;
+    state["vrInit"] = vr && vr->Init();
+    eng::Transform* rig = vr ? vr->InstanceKamera() : nullptr;
+    state["vrRig"] = rig ? nlohmann::json(rig->gameObject().name()) : nlohmann::json(nullptr);
+    const eng::Canvas* canvas = vr ? vr->canvas.get() : nullptr;
+    state["canvas"] = !canvas ? "none" : canvas->renderMode() == eng::RenderMode::WorldSpace ? "WorldSpace" : "ScreenSpaceOverlay";
+    hra::VR_Kontroler* k = hra::VR_Kontroler::instance;
+    state["vrScheme"] = k ? hra::OvladaniNazev(k->VratKontrolerOvladani()) : "none";
+    const eng::Vector3 v = hra::VR_Ovladani::instance ? hra::VR_Ovladani::instance->vysledekJoysticku : eng::Vector3(0.f);
+    state["vrSteering"] = {v.x, v.y, v.z};
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -316,6 +334,7 @@ bool WriteStateDump(const std::string& path) {
     state["timeScale"] = eng::Time::timeScale();
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
+    DumpVR(state);
     DumpEnemies(state);
     DumpAnimators(state);
     DumpUiItems(state, panel);

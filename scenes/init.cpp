@@ -20,6 +20,7 @@
 #include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
+#include "scenes/vr.h"
 
 namespace scenes {
 namespace {
@@ -106,6 +107,7 @@ void AddMusic() {
 }  // namespace
 
 void BuildInit() {
+    BuildVRNastaveni();
     AddSystem();
     BuildDialogManager();
     AddMusic();

@@ -1,7 +1,12 @@
 #include "scenes/vr.h"
 
+#include <cmath>
+
+#include "_Skripty/Panely/PanelManager.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/VR_DontDestroy.h"
 #include "_Skripty/VR/VR_Kamera.h"
+#include "scenes/menu/panels.h"
 #include "engine/render/camera.h"
 #include "engine/xr/tracking.h"
 #include "scenes/vr_vyber.h"
@@ -30,11 +35,14 @@ eng::Camera* HlavniKamera(eng::Transform& rig) {
     auto* kamera = hlava->AddComponent<eng::Camera>();
     kamera->SetFarClipPlane(600);
     kamera->SetNearClipPlane(0.05f);
+    // The scene's sky colour is copied in each frame.
+    kamera->SetClearFlags(eng::CameraClearFlags::SolidColor);
     return kamera;
 }
 
 eng::GameObject& VyrobRig() {
     eng::GameObject* rig = eng::GameObject::CreateAsset(kVRRig);
+    rig->AddComponent<hra::VR_DontDestroy>();
     auto* kamera = rig->AddComponent<hra::VR_Kamera>();
     kamera->kamera = HlavniKamera(rig->transform());
     kamera->oculusRift.leftHandAnchor = &Ruka(rig->transform(), "LeftHandAnchor", eng::xr::Hand::Left);
@@ -69,6 +77,63 @@ hra::VR_Kontroler* BuildVRKontroler() {
     kontroler->XROvladac.pravy = pravy;
     go->SetActive(true);
     return kontroler;
+}
+
+hra::VR_Ovladani* BuildVROvladani() {
+    auto* vr = eng::GameObject::Create("VR_Ovladani")->AddComponent<hra::VR_Ovladani>();
+    vr->kontroler.naklonVertikalni.prubeh = eng::AnimationCurve::Linear(-1, -1, 1, 1);
+    return vr;
+}
+
+hra::VR_Nastaveni* BuildVRNastaveni() {
+    auto* nastaveni = eng::GameObject::Create("VR_Nastaveni")->AddComponent<hra::VR_Nastaveni>();
+    hra::VR_Nastaveni::VRKomponentyTyp rig;
+    rig.popis = "Headset";
+    rig.typVR.clear();  // every mode
+    rig.kameraSystem = &VRRigTemplate();
+    nastaveni->VRKomponenty.push_back(rig);
+    return nastaveni;
+}
+
+void NastavVRScenu(hra::VR_Nastaveni& nastaveni, VRScena scena) {
+    nastaveni.canvas = scena.canvas;
+    nastaveni.eventSystem = scena.eventSystem;
+    nastaveni.kamera = scena.kamera;
+    nastaveni.sledovani.objekt = scena.sledovany;
+    nastaveni.sledovani.rotace = true;
+    nastaveni.GUITransformace = std::move(scena.rozlozeni);
+    // The hand readers come first, so the steering reads this frame's controllers.
+    BuildVRKontroler();
+    nastaveni.VROvladani = BuildVROvladani();
+}
+
+std::vector<hra::VR_Nastaveni::GUITransformaceTyp> MenuRozlozeni(float sklon) {
+    // At this distance a canvas of the window's reference size fills the headset camera's view.
+    constexpr float kVzdalenost = 0.6f;
+    constexpr eng::Vector2 kVelikost{1280, 720};
+    const float meritko = 2 * kVzdalenost * std::tan(30 * eng::Deg2Rad) / kVelikost.y;
+    hra::VR_Nastaveni::GUITransformaceTyp ingame;
+    ingame.nazevGUIPozice = "Ingame";
+    ingame.parentJeVRKamera = true;
+    ingame.widthHeight = kVelikost;
+    ingame.position = {0, 0, kVzdalenost};
+    ingame.scale = meritko;
+    // The menu stands in the world before the rig, facing its view pitched by `sklon`.
+    hra::VR_Nastaveni::GUITransformaceTyp menu = ingame;
+    menu.nazevGUIPozice = "Menu";
+    menu.parentJeVRKamera = false;
+    menu.parentJeRoot = true;
+    menu.position = eng::Euler(sklon, 0, 0) * eng::Vector3(0, 0, kVzdalenost);
+    menu.rotation = {sklon, 0, 0};
+    menu.pozicePodleKamery = true;
+    // Kept before the rig while the camera catches up with a stopped machine.
+    menu.pozicePodleKameryRychlost = 1000;
+    return {menu, ingame};
+}
+
+void PojmenujRozlozeni(hra::PanelManager& panely) {
+    for (auto& p : panely.panely)
+        p.VR.GUITransformace = p.panel && p.panel->name() == panel::kIngame ? "Ingame" : "Menu";
 }
 
 }  // namespace scenes

@@ -83,6 +83,8 @@ void VR_Nastaveni::Aktivace() {
         while (auto* modul = eventSystem->GetComponent<eng::BaseInputModule>()) eng::DestroyImmediate(modul);
     }
     if (VROvladani && Rig()) VROvladani->SetGyroObjekt(Rig()->KameraTransform());
+    // The layout and the dialog canvas are placed by the rig, so it stands where it will follow.
+    Sleduj();
     NastavVRGuiIndex(indexDefaultniGuiPozice);
     eng::Screen::SetSleepTimeout(eng::Screen::NeverSleep);
     eng::Screen::SetBrightness(1);
@@ -102,6 +104,8 @@ void VR_Nastaveni::KopirujDoDialogu() {
     kam->SetAnchoredPosition3D(od->anchoredPosition3D());
     kam->SetSizeDelta(od->sizeDelta());
     kam->SetLocalScale(od->localScale());
+    // Facing the player as the canvas does, so a window on it is not skewed.
+    kam->SetLocalRotation(od->localRotation());
 }
 
 int VR_Nastaveni::VratIndexAktivniVR() const {
@@ -277,7 +281,11 @@ void VR_Nastaveni::Update() {
 }
 
 void VR_Nastaveni::LateUpdate() {
-    if (!init_ || sledovani.parent || !instanceKamera_ || !sledovani.objekt) return;
+    if (init_) Sleduj();
+}
+
+void VR_Nastaveni::Sleduj() {
+    if (sledovani.parent || !instanceKamera_ || !sledovani.objekt) return;
     if (sledovani.pozice) instanceKamera_->SetPosition(sledovani.objekt->position());
     if (sledovani.rotace) instanceKamera_->SetRotation(sledovani.objekt->rotation());
 }

@@ -93,6 +93,7 @@ private:
     void DeaktivaceDontDestroy();
     void KvortaVRRecenter();
     void KopirujDoDialogu();
+    void Sleduj();
     eng::Routine VRSettingsNastaveni(bool stav);
     eng::Routine PozicePodleKamery(eng::RectTransform* rt, int indexRozlozeni);
     eng::Vector3 PoziceRozlozeni(const GUITransformaceTyp& l) const;

@@ -11,12 +11,12 @@ constexpr float kMouseReach = 10;  // where the hand aims when the mouse is over
 
 }  // namespace
 
-InputDevice HandController::device() const {
+const InputDevice* HandController::device() const {
     return XR::FirstWith(kHandController | (hand == Hand::Left ? Left : Right));
 }
 
 bool HandController::SendHapticImpulse(float amplitude, float duration) {
-    if (!device().isValid()) return false;
+    if (!device()) return false;
     haptics.count++;
     haptics.amplitude = Clamp01(amplitude);
     haptics.duration = duration;
@@ -24,11 +24,11 @@ bool HandController::SendHapticImpulse(float amplitude, float duration) {
 }
 
 void HandController::Update() {
-    const InputDevice controller = device();
+    const InputDevice* controller = device();
     Quaternion rotation;
-    if (XR::TryGetFeatureValue(controller, QuaternionFeature::DeviceRotation, rotation))
+    if (controller && XR::TryGetFeatureValue(*controller, QuaternionFeature::DeviceRotation, rotation))
         transform().SetLocalRotation(rotation);
-    else if (hand == Hand::Right && !controller.isValid())
+    else if (hand == Hand::Right && !controller)
         AimAtMouse();
 }
 

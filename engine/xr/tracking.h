@@ -28,8 +28,8 @@ public:
     Hand hand = Hand::Right;
     HapticRecord haptics;
 
-    // The first connected controller of this hand; invalid when none.
-    InputDevice device() const;
+    // The first connected controller of this hand; null when none.
+    const InputDevice* device() const;
     // Amplitude 0..1 (clamped), duration in seconds; false without a controller.
     bool SendHapticImpulse(float amplitude, float duration);
     void Update() override;

@@ -134,10 +134,10 @@ void XR::GetDevicesWithCharacteristics(std::uint32_t flags, std::vector<InputDev
         if (c.device.Has(flags)) out.push_back(c.device);
 }
 
-InputDevice XR::FirstWith(std::uint32_t flags) {
+const InputDevice* XR::FirstWith(std::uint32_t flags) {
     for (const Connected& c : S().devices)
-        if (c.device.Has(flags)) return c.device;
-    return {};
+        if (c.device.Has(flags)) return &c.device;
+    return nullptr;
 }
 
 InputDevice XR::Connect(std::string name, std::uint32_t characteristics) {

@@ -89,8 +89,9 @@ public:
     static void GetDevicesWithCharacteristics(std::uint32_t flags, std::vector<InputDevice>& out);
     static InputDevice Connect(std::string name, std::uint32_t characteristics);
     static void Disconnect(int id);
-    // The connected device with every asked flag that connected first; invalid when none.
-    static InputDevice FirstWith(std::uint32_t flags);
+    // The connected device with every asked flag that connected first; null when none. Valid
+    // until the next connection or disconnection.
+    static const InputDevice* FirstWith(std::uint32_t flags);
     static Event<InputDevice>& deviceConnected();
     static Event<InputDevice>& deviceDisconnected();
 

@@ -18,7 +18,10 @@
 #include "scenes/menu/tabs.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
-#include "_Skripty/VR/VR_Kamera.h"
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
+#include "_Skripty/_Engine/Engine/ChovaniKamery.h"
+#include "engine/ui/event_system.h"
+#include "scenes/ve_scene.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "scenes/lokalizace.h"
 #include "scenes/vr_vyber.h"
@@ -41,17 +44,35 @@ hra::GUILokalizaceManager* BuildLanguage() {
     return jazyk;
 }
 
+// The headset rig follows the game camera, so the desktop shows a run as the game camera
+// would; the head's neutral is that camera's downward look, so looking ahead does not steer.
+void BuildVRMenu(hra::VR_Nastaveni& vr, hra::PanelManager& panels, eng::Transform* canvas) {
+    auto* chovani = VeScene<hra::ChovaniKamery>();
+    eng::Transform* kamera = chovani ? chovani->transform().Find("Offset/Main Camera") : nullptr;
+    const float sklon = kamera ? kamera->eulerAngles().x : 0.f;
+    auto* udalosti = VeScene<eng::EventSystem>();
+    NastavVRScenu(vr, {canvas ? canvas->GetComponent<eng::Canvas>() : nullptr, udalosti ? &udalosti->gameObject() : nullptr,
+                       kamera ? &kamera->gameObject() : nullptr, kamera, MenuRozlozeni(sklon)});
+    vr.VROvladani->pohled.offset.y = sklon;
+    vr.aktualizujBarvyKamery = true;
+    // The VR steering's x turns and its y climbs, as the stick's axes do.
+    if (auto* soucet = VeScene<hra::OvladaniJoystick>()) {
+        soucet->VROvladani.vstupX.vysledekX = true;
+        soucet->VROvladani.vstupY.vysledekY = true;
+    }
+    PojmenujRozlozeni(panels);
+}
+
 }  // namespace
 
 void BuildMenu() {
+    hra::VR_Nastaveni* vr = BuildVRNastaveni();
     BuildGyroSystem();
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     AnimatePanels(panels);
     BuildVstupDoDvora(panels);
     BuildDecoration(panels);
-    eng::GameObject::Create("VR_Kamera")->AddComponent<hra::VR_Kamera>();
-    BuildVRKontroler();
     hra::Engine* engine = BuildFlight(panels);
     BuildMergeCube(panels);
     BuildLeaderboards(panels);
@@ -65,7 +86,9 @@ void BuildMenu() {
     BuildGarageDetails(panels);
     BuildMenuExtras(panels);
     PridejVRVyberDoSceny(panels);
-    if (eng::Transform* canvas = panels->panely.front().panel->transform().parent()) LokalizujTexty(*canvas, *jazyk);
+    eng::Transform* canvas = panels->panely.front().panel->transform().parent();
+    BuildVRMenu(*vr, *panels, canvas);
+    if (canvas) LokalizujTexty(*canvas, *jazyk);
     jazyk->gameObject().SetActive(true);
     BuildKonfigurujJoysticky(panels);
 }

@@ -3,6 +3,7 @@
 #include "_Skripty/VR/GUI/VR_Canvas.h"
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsTlacitko.h"
 #include "_Skripty/Panely/PanelManager.h"
+#include "scenes/menu/vr_nastaveni.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -132,6 +133,7 @@ void BuildPanels(Stavitel& s) {
     s.Tlacitko(pauzaPanel, "Menu", 1);
 
     BuildNastaveni(s);
+    BuildVRNastaveniPanel(s, menu);
 
     for (const char* konec : {kKonecHry, kKonecHryEvent}) {
         eng::GameObject* p = s.Panel(konec, "GAME OVER");

@@ -101,7 +101,9 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
 
 bool Zluta(const unsigned char* c) { return c[0] > 200 && c[1] > 170 && c[2] < 120; }
 bool Modra(const unsigned char* c) { return c[0] < 120 && c[1] > 150 && c[2] > 220; }
-bool Bila(const unsigned char* c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; }
+// Light enough for a white control under the camera's warm filter and vignette, which a
+// world-space canvas passes through.
+bool Bila(const unsigned char* c) { return c[0] > 170 && c[1] > 170 && c[2] > 170; }
 bool Plna(const unsigned char* c) { return c[2] > c[0] + 60 && c[2] > 200; }
 
 struct Obrazek {

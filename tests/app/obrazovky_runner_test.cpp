@@ -15,7 +15,9 @@ namespace {
 using test::Picture;
 using test::Window;
 
-bool Bila(const unsigned char* c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; }
+// Light enough for a white control under the camera's warm filter and vignette, which a
+// world-space canvas passes through.
+bool Bila(const unsigned char* c) { return c[0] > 170 && c[1] > 170 && c[2] > 170; }
 bool Zluta(const unsigned char* c) { return c[0] > 200 && c[1] > 170 && c[2] < 120; }
 // The menu's faint blue squares over the dark backdrop.
 bool Ctverec(const unsigned char* c) { return c[2] > c[0] + 45 && c[2] < 160; }

@@ -929,3 +929,81 @@ TEST(RunnerGame, AFailedMissionIsTriedAgainAndLeftForTheMissionMenu) {
     EXPECT_EQ(Field(menu, "panel"), "Mise") << menu;
     EXPECT_NE(LevelVeVypisu(menu, "Mission 1").find("\"stav\": -1"), std::string::npos) << menu;
 }
+
+// The first component of a number array of the dump ("vrSteering": [x, y, z]).
+float FirstOf(const std::string& json, const std::string& key) {
+    std::size_t at = json.find("\"" + key + "\": [");
+    if (at == std::string::npos) return 0;
+    at = json.find_first_of("-0123456789", at + key.size() + 4);
+    return std::stof(json.substr(at, json.find_first_of(",\n]", at) - at));
+}
+
+std::string HeadsetRun(const test::TempDir& dir, const std::string& script, int frames) {
+    WriteScript(dir.File("vr.txt"), script);
+    std::string out;
+    EXPECT_EQ(RunGame(dir, "--frames " + std::to_string(frames) + " --input " + dir.File("vr.txt") + " --dump-state " +
+                               dir.File("state.json"), &out),
+              0)
+        << out;
+    return ReadFile(dir.File("state.json"));
+}
+
+// The forced headset mode shows the menu through the rig on a world-space canvas; Play starts
+// a run, which a right controller tilted to the right steers into the corridor's right wall.
+// Held level, the machine flies on until an enemy meets it.
+TEST(RunnerHeadset, TheMenuIsSeenThroughTheRigAndATiltedControllerSteersTheRun) {
+    test::TempDir letim, rovne, naklon;
+    const std::string start = "0.1 xr connect right\n0.2 xr rotate right -30 0 0\n1.5 click Arcade\n2.5 click Play\n";
+    std::string r = HeadsetRun(letim, start, 380);
+    EXPECT_EQ(Field(r, "vrInit"), "true") << r;
+    EXPECT_EQ(Field(r, "vrRig"), "VR Rig(Clone)") << r;
+    EXPECT_EQ(Field(r, "canvas"), "WorldSpace") << r;
+    EXPECT_EQ(Field(r, "vrScheme"), "NaklonVertikalni") << "the headset's default: " << r;
+    EXPECT_EQ(Field(r, "startHry"), "true") << r;
+    EXPECT_EQ(Field(r, "panel"), "Ingame") << r;
+    EXPECT_NEAR(FirstOf(r, "vrSteering"), 0, 0.05) << "held level: " << r;
+
+    HeadsetRun(rovne, start, 450);
+    std::string n = HeadsetRun(naklon, start + "3.5 xr rotate right -30 25 0\n", 450);
+    EXPECT_GT(FirstOf(n, "vrSteering"), 0.5f) << n;
+    EXPECT_NE(ReadFile(naklon.File("litatko.log")).find("Konec hry [Litatko]: Untagged"), std::string::npos)
+        << "steered into the corridor's wall";
+    EXPECT_EQ(ReadFile(rovne.File("litatko.log")).find("Konec hry [Litatko]: Untagged"), std::string::npos)
+        << "held level, no wall was met";
+}
+
+// The controller's secondary button goes back from the garage; a held menu button goes back
+// once: the garage opened again while it is still held stays open.
+TEST(RunnerHeadset, TheControllersBackButtonsGoBackOncePerPress) {
+    test::TempDir sekundarni, menu;
+    std::string s = HeadsetRun(sekundarni,
+                               "0.1 xr connect right\n1.5 click Arcade\n2.5 xr button right secondary down\n"
+                               "2.6 xr button right secondary up\n",
+                               300);
+    EXPECT_EQ(Field(s, "panel"), "Mise nebo Arkady") << s;
+    std::string m = HeadsetRun(menu,
+                               "0.1 xr connect right\n1.5 click Arcade\n2.5 xr button right menu down\n"
+                               "3.0 click Arcade\n",
+                               400);
+    EXPECT_EQ(Field(m, "panel"), "Garaz") << m;
+}
+
+// Under the offscreen driver, through the rig: a run's panel travels with it, so well into the
+// flight its "Pause" button still stands in the view's top right corner.
+TEST(RunnerHeadset, ScreenshotShowsTheRunsPanelWithTheFlight) {
+    test::TempDir dir;
+    WriteScript(dir.File("shot.txt"), "1.5 click Arcade\n2.5 click Play\n4.2 screenshot " + dir.File("let.png") + "\n");
+    std::string out;
+    ASSERT_EQ(RunOffscreen(dir, "--frames 380 --input " + dir.File("shot.txt"), &out), 0) << out;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load(dir.File("let.png").c_str(), &w, &h, &n, 3);
+    ASSERT_NE(px, nullptr) << out;
+    int tlacitko = 0;  // the light warm grey "Pause" button, 200 x 60 at the top right
+    for (int y = 25; y < 75; ++y)
+        for (int x = 1070; x < 1250; ++x) {
+            const unsigned char* c = px + 3 * (y * w + x);
+            tlacitko += c[0] > 180 && c[1] > 170 && c[2] > 155 && c[0] > c[2] + 10;
+        }
+    EXPECT_GT(tlacitko, 180 * 50 / 2) << "the button fills its place";
+    stbi_image_free(px);
+}

@@ -192,7 +192,9 @@ eng::Vector3 VR_Kontroler::VratNaklonVertikalni() {
     if (!o) return {0, 0, 0};
     const VR_Ovladani::NaklonVertikalniNastaveni& t = vr->kontroler.naklonVertikalni;
     const eng::Quaternion orientace = OrientaceOvladace();
-    o->SetRotation(orientace);
+    // The controller's pose is in the rig's tracking space.
+    const eng::Quaternion rig = VR_Kamera::instance ? VR_Kamera::instance->InstanceTransform()->rotation() : eng::Quaternion(1, 0, 0, 0);
+    o->SetRotation(rig * orientace);
     const eng::Quaternion r = o->localRotation();
     const eng::Vector3 vpred = r * eng::kForward;
     float x = vpred.x * t.nasobic.x;
@@ -200,7 +202,7 @@ eng::Vector3 VR_Kontroler::VratNaklonVertikalni() {
     float z = (r * eng::kLeft).y;
     if (t.horizontalniOptimalizace) {
         if (eng::Transform* offset = vr->kontroler.OffsetOvladace())
-            offset->SetRotation(eng::Euler(eng::EulerAngles(orientace).x, 0, 0));
+            offset->SetRotation(rig * eng::Euler(eng::EulerAngles(orientace).x, 0, 0));
         y = 0;
         z = 0;
     } else {

@@ -51,7 +51,8 @@ void VR_Ovladani::OffsetRotace() {
     eng::Transform* offset = kontroler.OffsetOvladace();
     if (!offset) return;
     const eng::Vector3 o = kontroler.naklonVertikalni.offset;
-    offset->SetRotation(eng::Euler(o.y + float(VR_System::naklonVertikalniOffset), o.x, o.z));
+    // Controller poses are in the rig's tracking space, so the offset turns within the rig.
+    offset->SetLocalRotation(eng::Euler(o.y + float(VR_System::naklonVertikalniOffset), o.x, o.z));
 }
 
 void VR_Ovladani::Start() {

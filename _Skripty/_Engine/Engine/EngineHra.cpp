@@ -1,6 +1,8 @@
 // Run start: Play, the new run and its delayed start.
 #include "_Skripty/Frameworks/Dialog/DialogManager.h"
 #include "_Skripty/Frameworks/Hudba/HudbaSpoustec.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/Ovladani/VR_Ovladani.h"
 #include "_Skripty/GUI/Animace/GUIAnimaceZobrazeni.h"
 #include "_Skripty/GUI/Komponenty/GUISliderNastaveni_V3.h"
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni.h"
@@ -73,6 +75,7 @@ void Engine::Play() {
             novaHra_ = StartRoutine(NovaHra());
         }
     }
+    if (VR_Kontroler::instance) VR_Kontroler::instance->ProvedResetSwipe();
     VR_System::UlozZobrazeniInitVR();
     KvalitaSystem::BezpecnaKvalitaProsla();
 }
@@ -130,6 +133,9 @@ void Engine::SpustMod() {
     if (komponenty.hudbaSpoustec) komponenty.hudbaSpoustec->Proved(hudba.kolekce, hudba.nasobic);
     StartRoutine(OdlozenyStart());
     if (prostredi.menSvetlo) prostredi.menSvetlo(hudba.menSvetlo);
+    // The turrets aim by tilt, which follows the controller at once.
+    if ((mode == Mode::Cannoneer || mode == Mode::Defender) && VR_Ovladani::instance)
+        VR_Ovladani::instance->kontroler.naklonVertikalni.lerpRychlost = 1600;
     bool plnaHra = obtiznost >= 0.99f && !VlastniProstredi() && !EngineMise::hrajuMise;
     if (mode == Mode::Explorer && plnaHra && komponenty.engineAchievementy)
         komponenty.engineAchievementy->NoMoveKontrola();

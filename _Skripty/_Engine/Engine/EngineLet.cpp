@@ -5,6 +5,8 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
+#include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Bonusy/BonusBodyInstance.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
@@ -59,8 +61,12 @@ void Engine::PosunKostkou() {
 
 void Engine::LetZataceni() {
     eng::Vector2 volant = OvladaniJoystick::instance ? OvladaniJoystick::instance->vysledekJoysticku : eng::Vector2(0);
-    x = volant.x * rychlostZataceni * citlivost;
-    y = citlivost * volant.y * rychlostZataceni * invertControl;
+    // A swipe steers harder than a tilt, so it gets half the sensitivity on a headset.
+    const bool swipe = VR_Kontroler::instance && VR_System::instance && VR_System::instance->MamKontroler() &&
+                       VR_System::MamStandaloneVR() && VR_Kontroler::instance->MamSwipe();
+    const float s = swipe ? citlivost * 0.5f : citlivost;
+    x = volant.x * rychlostZataceni * s;
+    y = s * volant.y * rychlostZataceni * invertControl;
     eng::Rigidbody* rb = komponenty.rigidBody.get();
     if (!rb) return;
     eng::Vector3 v = rb->velocity();
@@ -100,9 +106,15 @@ void Engine::PosunSvet(eng::Vector3 p) {
             o->transform().SetPosition(o->transform().position() - p);
         }
     }
+    auto posun = [&](eng::Transform* rig) {
+        if (rig && !rig->IsChildOf(*tr) && !(segmenty && rig->IsChildOf(*segmenty))) rig->SetPosition(rig->position() - p);
+    };
     eng::Camera* kamera = eng::Camera::main();
     eng::Transform* rig = kamera ? &kamera->transform().root() : nullptr;
-    if (rig && !rig->IsChildOf(*tr) && !(segmenty && rig->IsChildOf(*segmenty))) rig->SetPosition(rig->position() - p);
+    posun(rig);
+    // In VR the headset rig follows the game camera's rig, which must move as well.
+    eng::Transform* sledovany = VR_Nastaveni::instance ? VR_Nastaveni::instance->sledovani.objekt.get() : nullptr;
+    if (sledovany && &sledovany->root() != rig) posun(&sledovany->root());
 }
 
 void Engine::BonusoveBody(int hodnota, eng::Vector3 pozice) {

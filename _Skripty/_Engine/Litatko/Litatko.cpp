@@ -7,6 +7,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
+#include "_Skripty/VR/Ovladani/VR_Ovladani.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/ChovaniKamery.h"
 #include "_Skripty/_Engine/Engine/EngineKokpit.h"
@@ -76,6 +77,8 @@ void Litatko::SetAktivni(bool stav) {
     if (!EngineKokpit::instance) VytvorKokpit();
     SpustStrileni();
     if (komponenty.schopnosti) komponenty.schopnosti->InitSchopnosti();
+    // A defender looks further around before the turret turns all the way.
+    if (Engine::mode == Mode::Defender && VR_Ovladani::instance) VR_Ovladani::instance->pohled.rozsah = {60, 60, 60};
 }
 
 // In VR the display hangs in the cabin or before the eyes; otherwise before the camera, lower
@@ -97,11 +100,18 @@ void Litatko::VytvorKokpit() {
     else Umisti(sablona, pohled, {{0, -0.066f, 0.14f}, {-10.4f, 180, 0}, 0.3f});
 }
 
-void Litatko::Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde) {
-    eng::Transform& k = eng::Instantiate(sablona->gameObject(), rodic)->transform();
+eng::GameObject* Litatko::Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde) {
+    eng::GameObject* kokpitObjekt = eng::Instantiate(sablona->gameObject(), rodic);
+    eng::Transform& k = kokpitObjekt->transform();
     k.SetLocalPosition(kde.pozice);
     k.SetLocalEulerAngles(kde.rotace);
     k.SetLocalScale(eng::Vector3(kde.velikost));
+    kokpitInstance_ = kokpitObjekt;
+    return kokpitObjekt;
+}
+
+void Litatko::OnDestroy() {
+    if (kokpitInstance_) eng::Destroy(kokpitInstance_.get());
 }
 
 void Litatko::SpustStrileni() {

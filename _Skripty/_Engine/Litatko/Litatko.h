@@ -101,10 +101,11 @@ public:
     void Start() override;
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
+    void OnDestroy() override;
 
 private:
     void VytvorKokpit();
-    static void Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde);
+    eng::GameObject* Umisti(eng::Transform* sablona, eng::Transform* rodic, const KokpitNastaveni& kde);
     void SpustStrileni();
     void Levituj();
     void Naklon();
@@ -115,6 +116,8 @@ private:
 
     eng::RoutineHandle strileni_;
     int kostkaHook_ = 0;
+    // The display made for this run; under a kept headset rig it would outlive the scene.
+    eng::Ref<eng::GameObject> kokpitInstance_;
 };
 
 }  // namespace hra

@@ -149,9 +149,9 @@ TEST_F(InputScripted, HeadsetLinesConnectHandControllersAndSetTheirFeatures) {
         "0.3 xr button right secondary up\n"
         "0.4 xr disconnect right\n");
     tw.Step(9);
-    const eng::xr::InputDevice right = XR::FirstWith(eng::xr::kHandController | eng::xr::Right);
-    ASSERT_TRUE(right.isValid());
-    EXPECT_FALSE(XR::FirstWith(eng::xr::Left).isValid());
+    ASSERT_NE(XR::FirstWith(eng::xr::kHandController | eng::xr::Right), nullptr);
+    const eng::xr::InputDevice right = *XR::FirstWith(eng::xr::kHandController | eng::xr::Right);
+    EXPECT_EQ(XR::FirstWith(eng::xr::Left), nullptr);
     bool secondary = true;
     EXPECT_TRUE(XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary));
     EXPECT_FALSE(secondary);
@@ -175,7 +175,7 @@ TEST_F(InputScripted, HeadsetLinesConnectHandControllersAndSetTheirFeatures) {
     XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary);
     EXPECT_FALSE(secondary);
     tw.Step(9);
-    EXPECT_FALSE(XR::FirstWith(eng::xr::Right).isValid());
+    EXPECT_EQ(XR::FirstWith(eng::xr::Right), nullptr);
     EXPECT_FALSE(XR::TryGetFeatureValue(right, eng::xr::BoolFeature::SecondaryButton, secondary))
         << "a disconnected controller reads nothing";
 }

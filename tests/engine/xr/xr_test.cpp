@@ -29,7 +29,7 @@ TEST(XrDevices, EachWorldStartsWithoutDevicesAndListsThemByCharacteristics) {
     XR::GetDevicesWithCharacteristics(eng::xr::Controller, devices);
     ASSERT_EQ(devices.size(), 2u);
     EXPECT_EQ(devices[0].id, left.id);
-    EXPECT_EQ(XR::FirstWith(eng::xr::Controller | eng::xr::Right).id, right.id);
+    EXPECT_EQ(XR::FirstWith(eng::xr::Controller | eng::xr::Right)->id, right.id);
     EXPECT_EQ(eng::xr::CharacteristicsText(left.characteristics), "HeldInHand, TrackedDevice, Controller, Left");
 }
 

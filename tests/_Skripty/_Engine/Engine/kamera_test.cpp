@@ -206,21 +206,21 @@ TEST_F(Kamera, InTheHeadsetTheTiltTurnsTheHeadsetCameraWithTheTrackedObject) {
         Nacti();
         // A pad in use lets the headset tilt; the activation's tracked object stands turned.
         eng::GameObject::Create("Pad")->AddComponent<hra::KonfigurujJoystickyNastaveni>()->PouzivamGamepad(true);
-        eng::GameObject* vr = eng::GameObject::Create("VR_Nastaveni");
-        vr->SetActive(false);
-        hra::VR_Nastaveni::instance = vr->AddComponent<hra::VR_Nastaveni>();
+        hra::VR_Nastaveni* vr = hra::VR_Nastaveni::instance;
+        ASSERT_TRUE(vr) << "the menu's own activation";
         eng::Transform* sledovany = &eng::GameObject::Create("Sledovany")->transform();
         sledovany->SetRotation(eng::Euler(15, 40, 25));
-        hra::VR_Nastaveni::instance->sledovani.objekt = sledovany;
+        vr->sledovani.objekt = sledovany;
 
         Let(Mode::Explorer, VR::OculusQuest);
         eng::Transform& hlava = *hra::VR_Kamera::instance->InstanceTransform();
         EXPECT_EQ(Cam().parent(), Engine::soucasneLitatko->kabina.get());
         ExpectNear(hlava.eulerAngles(), c.uhly, 1e-2f);
         E().KonecHryMetoda();
+        // Past the run the scene's rig follow would copy the turned object again.
+        vr->sledovani.objekt = nullptr;
         tw.Step();
         ExpectNear(hlava.localEulerAngles(), {0, 0, 0}, 1e-2f);
-        hra::VR_Nastaveni::instance = nullptr;
     }
 }
 
