@@ -3,7 +3,9 @@
 // worst frame time and checks that no steady frame of the run makes a heap allocation, in four
 // forms: as the game plays it (its animation controllers live, its music on), with every
 // animation controller switched off, with a sound of the run's table played every 30th frame
-// on top, and silent (music stopped). BM_RenderedRunFrame draws every frame with the GL
+// on top, and silent (music stopped); and on a phone (the headset mode switched off, as a failed
+// XR start does) steered by keys or by a finger held on the touch stick, whose cost is the
+// difference of the two. BM_RenderedRunFrame draws every frame with the GL
 // backend at 1280 x 720 under SDL's offscreen driver (set unless SDL_VIDEODRIVER is given),
 // the corridor and the run's panel as a player sees them, waiting each frame for the device to
 // finish.
@@ -13,16 +15,43 @@
 #include <vector>
 
 #include "_Skripty/Frameworks/Hudba/HudbaManager.h"
+#include "_Skripty/Ovladani/Joysticky/OvladaniJoystickTouch_V2.h"
+#include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/EngineZvuky.h"
 #include "bench/support/menu_run.h"
 #include "bench/support/offscreen_gl.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
 using bench::kFrame;
+using bench::StepUntil;
 
 enum class Form { AsPlayed, ControllersOff, WithSounds, Silent };
+
+// On a phone the menu comes again, in the touch scheme with the stick shown. Returns an error
+// text, or null.
+const char* NaTelefon(eng::World& world) {
+    hra::VR_System::instance->StopXR(true);
+    for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+    if (!StepUntil(world, [] { return hra::Engine::instance && eng::SceneManager::GetActiveScene().name == "Menu"; }, 10) ||
+        hra::VR_System::MamVR())
+        return "the phone's menu did not load";
+    return nullptr;
+}
+
+const char* DrzPrst(eng::World& world) {
+    eng::Vector2 stred;
+    if (!eng::UiSystem::Get().ScreenCentreOf("Rozsah", stred)) return "the touch stick is not shown";
+    eng::Touchscreen& obrazovka = eng::InputSystem::Find()->touchscreen();
+    obrazovka.SetPresent(true);
+    obrazovka.Begin(0, stred);
+    world.Frame(kFrame);
+    obrazovka.Move(0, stred + eng::Vector2(33, 11));
+    return nullptr;
+}
 
 // The music's source, playing; null when the start-up's music manager is missing.
 const eng::AudioSource* Music() {
@@ -59,6 +88,23 @@ BENCHMARK_CAPTURE(BM_RunFrame, as_played, Form::AsPlayed)->Iterations(30 * 90)->
 BENCHMARK_CAPTURE(BM_RunFrame, controllers_off, Form::ControllersOff)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrame, with_sounds, Form::WithSounds)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrame, silent, Form::Silent)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+// A phone's run steered by the keys held to one side, or by a finger held on the touch stick.
+void BM_RunFramePhone(benchmark::State& state, bool prst) {
+    eng::World world;
+    const char* chyba = nullptr;
+    const char* start = bench::FlyRun(world, [&] { chyba = NaTelefon(world); });
+    if (!chyba) chyba = start;
+    if (!chyba && prst) chyba = DrzPrst(world);
+    if (chyba) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    bench::MeasureFrames(state, world, {}, prst ? eng::Vector2(0) : bench::kLeanedSteering);
+    if (auto* s = eng::FindObjectOfType<hra::OvladaniJoystickTouch_V2>(); s && prst) state.counters["stick_x"] = s->vysledek.lerp.x;
+}
+BENCHMARK_CAPTURE(BM_RunFramePhone, keys, false)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFramePhone, touch_stick, true)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     eng::World world;

@@ -8,11 +8,13 @@
 
 namespace hra {
 
-// Every button of the scene under a canvas, shown or not.
+// Every button of this scene under a canvas, shown or not. Those kept across loads (the
+// dialogs') are left out: a later scene would save them with the look already removed.
 void KonfigurujJoysticky::Awake() {
     instance = this;
+    const eng::Scene scena = gameObject().scene();
     for (eng::Selectable* s : eng::FindObjectsOfType<eng::Selectable>(true))
-        if (s->gameObject().GetComponentInParent<eng::Canvas>())
+        if (s->gameObject().scene() == scena && s->gameObject().GetComponentInParent<eng::Canvas>())
             ulozenyHighlight.push_back({s, s->spriteState(), s->colors()});
 }
 

@@ -85,12 +85,14 @@ inline const char* StartRun(std::unique_ptr<eng::World>& out, const std::functio
     return FlyRun(*out, beforePlay);
 }
 
-// The steering held to one side, as a player leans through a turn, and frames enough for the
-// first segment removals and their one-time allocations.
-inline void SteerAndWarm(eng::World& world) {
+inline constexpr eng::Vector2 kLeanedSteering{0.3f, 0.1f};
+
+// The keys' steering held (to one side by default, as a player leans through a turn), and
+// frames enough for the first segment removals and their one-time allocations.
+inline void SteerAndWarm(eng::World& world, eng::Vector2 keys = kLeanedSteering) {
     if (auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>()) {
         klavesy->SetEnabled(false);
-        klavesy->vysledekJoysticku = {0.3f, 0.1f};
+        klavesy->vysledekJoysticku = keys;
     }
     for (int i = 0; i < 12 * 90; ++i) world.Frame(kFrame);
 }
@@ -102,9 +104,10 @@ inline void ReportTimes(benchmark::State& state, const std::vector<double>& ms) 
 }
 
 // Frames of a flying run, steered and warmed first. `eachFrame` runs before every measured
-// frame (a sound the run plays, say) and counts in its time.
-inline void MeasureFrames(benchmark::State& state, eng::World& world, const std::function<void(int)>& eachFrame = {}) {
-    SteerAndWarm(world);
+// frame (a sound the run plays, say) and counts in its time; `keys` is the keys' held steering.
+inline void MeasureFrames(benchmark::State& state, eng::World& world, const std::function<void(int)>& eachFrame = {},
+                          eng::Vector2 keys = kLeanedSteering) {
+    SteerAndWarm(world, keys);
     std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
     cpuMs.reserve(std::size_t(state.max_iterations));

@@ -94,7 +94,9 @@ public:
 
 protected:
     void Evaluate() override;
-    void Reset() override { pressed_ = wasPressed_ = false; }
+    // A press already held when the action is enabled belongs to whoever heard it go down: the
+    // action performs from the next press on.
+    void Reset() override { pressed_ = wasPressed_ = AnyBindingPressed(); }
 
 private:
     bool AnyBindingPressed() const;

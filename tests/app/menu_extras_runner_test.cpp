@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/game_binary.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct Beh {
 
 Beh Spust(const test::TempDir& dir, int snimku, const std::string& skript, bool offscreen = false) {
     std::ofstream(dir.File("script.txt")) << skript;
-    std::string cmd = std::string(offscreen ? "SDL_VIDEODRIVER=offscreen " : "") + LITATKO_BINARY +
+    std::string cmd = std::string(offscreen ? test::kOffscreenEnv : "") + LITATKO_BINARY +
                       (offscreen ? "" : " --headless") + " --data-dir " + dir.path().string() + " --frames " +
                       std::to_string(snimku) + " --input " + dir.File("script.txt") + " --dump-state " +
                       dir.File("state.json") + " 2>&1";

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/game_binary.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST(RunnerPostavy, ScreenshotShowsTheYardWithTheCrew) {
     test::TempDir dir;
     std::string shot = dir.File("dvur.png");
     // The run ends in the frame of the shot, so its dump tells who is in the air there.
-    nlohmann::json s = RunGame(dir, 289, std::string(kDoDvora) + "3.2 screenshot " + shot + "\n", "SDL_VIDEODRIVER=offscreen ");
+    nlohmann::json s = RunGame(dir, 289, std::string(kDoDvora) + "3.2 screenshot " + shot + "\n", test::kOffscreenEnv);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 20000u) << "more than a blank frame";
     // A window run keeps the wall clock: the ladder's slow climb (5 s) is the crossing surely

@@ -99,7 +99,9 @@ TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
     test::TempDir dir;
     {
         std::ofstream script(dir.File("shot.txt"));
-        script << "0.5 click Missions\n0.7 click Mission 2\n1.8 screenshot " << dir.File("shot.png") << "\n";
+        // A key skips the menu's staged entrance, so the clicks land on resting buttons.
+        script << "0.2 key down F5\n0.25 key up F5\n0.5 click Missions\n0.7 click Mission 2\n1.8 screenshot "
+               << dir.File("shot.png") << "\n";
     }
     std::string out;
     ASSERT_EQ(RunOffscreen(dir, "--frames 200 --input " + dir.File("shot.txt"), &out), 0) << out;
@@ -448,8 +450,9 @@ int Pocet(const unsigned char* px, int w, int x0, int y0, int x1, int y1, bool (
 TEST(RunnerGame, ScreenshotShowsTheGarageWithTheParkedMachineItsLabelAndBars) {
     test::TempDir dir;
     // The swipe waits until the garage's first tip has shown: a window run counts wall-clock
-    // time, and a slow frame there would take the whole swipe for a tap.
-    WriteScript(dir.File("garaz.txt"), "0.5 click Arcade\n1.0 click Right\n"
+    // time, and a slow frame there would take the whole swipe for a tap. A key skips the menu's
+    // staged entrance, so the click lands on a resting button.
+    WriteScript(dir.File("garaz.txt"), "0.2 key down F5\n0.25 key up F5\n0.5 click Arcade\n1.0 click Right\n"
                                        "2.5 touch down 1 1000 250\n2.55 touch move 1 960 250\n"
                                        "2.6 touch move 1 850 250\n2.65 touch move 1 700 250\n2.7 touch up 1 700 250\n"
                                        "4.5 screenshot " +

@@ -22,7 +22,7 @@ int Execute(const std::string& cmd, std::string* output) {
 
 int RunBinary(const TempDir& dir, const std::string& args, std::string* output, Window window) {
     const std::string how = window == Window::Headless ? " --headless" : " --fixed-step";
-    const std::string env = window == Window::Headless ? "" : "SDL_VIDEODRIVER=offscreen ";
+    const std::string env = window == Window::Headless ? "" : kOffscreenEnv;
     return Execute(env + LITATKO_BINARY + how + " --data-dir " + dir.path().string() + " " + args + " 2>&1", output);
 }
 

@@ -17,6 +17,12 @@ int Execute(const std::string& cmd, std::string* output);
 
 enum class Window { Headless, Offscreen };
 
+// The environment of a run that opens its window under SDL's offscreen driver. It draws with the
+// GL driver, where the sanitizer's exit-time leak tracer can crash after the run (see
+// tests/gl_tests.cmake); headless runs keep the leak check.
+inline constexpr const char* kOffscreenEnv =
+    "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
+
 // `args` after the data directory; the exit code.
 int RunBinary(const TempDir& dir, const std::string& args, std::string* output = nullptr,
               Window window = Window::Headless);

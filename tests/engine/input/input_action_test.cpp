@@ -182,6 +182,24 @@ TEST_F(InputActions, ButtonActionPerformsOncePerPressOverAllItsBindings) {
     EXPECT_EQ(submit.bindingCount(), 3);
 }
 
+TEST_F(InputActions, ButtonActionEnabledWhileItsButtonIsHeldWaitsForTheNextPress) {
+    eng::InputButtonAction play;
+    play.AddGamepadButton(GamepadButton::South);
+    int performed = 0;
+    play.performed.AddListener([&] { ++performed; });
+    pad.Set(GamepadButton::South, true);
+    tw.Step();
+    play.Enable();  // as a panel shown by that very press
+    tw.Step(2);
+    EXPECT_EQ(performed, 0);
+    EXPECT_FALSE(play.WasPressedThisFrame());
+    pad.Set(GamepadButton::South, false);
+    tw.Step();
+    pad.Set(GamepadButton::South, true);
+    tw.Step();
+    EXPECT_EQ(performed, 1);
+}
+
 TEST(InputActionLifetime, ActionMayOutliveItsWorld) {
     eng::InputAction2D move;
     move.AddKeys(eng::KeyComposite::Arrows());

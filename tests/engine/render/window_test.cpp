@@ -11,6 +11,7 @@
 #include "engine/render/gl_backend.h"
 #include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -105,7 +106,7 @@ int RunGame(const std::string& env, const std::string& args, std::string& output
 TEST_F(RenderWindow, TheGameWritesItsLastFrameUnderTheOffscreenDriver) {
     test::TempDir dir;
     std::string out, shot = dir.File("x.png");
-    ASSERT_EQ(RunGame("SDL_VIDEODRIVER=offscreen",
+    ASSERT_EQ(RunGame(test::kOffscreenEnv,
                       "--frames 30 --data-dir " + dir.path().string() + " --screenshot " + shot, out), 0) << out;
     auto image = eng::Texture2D::FromFile(shot);
     ASSERT_TRUE(image) << out;
@@ -117,7 +118,7 @@ TEST_F(RenderWindow, TheGameWritesItsLastFrameUnderTheOffscreenDriver) {
 TEST_F(RenderWindow, AHeadlessGameOpensNoWindow) {
     test::TempDir dir;
     std::string out, shot = dir.File("x.png");
-    ASSERT_EQ(RunGame("SDL_VIDEODRIVER=offscreen",
+    ASSERT_EQ(RunGame(test::kOffscreenEnv,
                       "--headless --frames 5 --data-dir " + dir.path().string() + " --screenshot " + shot, out), 0)
         << out;
     EXPECT_EQ(out.find("Renderer: "), std::string::npos) << out;
