@@ -30,6 +30,9 @@
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
+#include "_Skripty/Ovladani/Gyro/OvladaniGyro.h"
+#include "_Skripty/VR/Flyser/FlyserSystem.h"
+#include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/Oculus/OculusManager.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
 #include "_Skripty/VR/Ovladani/VR_Ovladani.h"
@@ -57,6 +60,8 @@
 #include "engine/store/prefs.h"
 #include "engine/store/protected_prefs.h"
 #include "engine/util/log.h"
+#include "engine/xr/vendor_runtime.h"
+#include "engine/xr/xr.h"
 
 namespace app {
 namespace {
@@ -325,6 +330,21 @@ void DumpVR(nlohmann::json& state) {
     state["vrSteering"] = {v.x, v.y, v.z};
 }
 
+// The headset's display settings, the accessory's mounting, tilt steering and the AR cube.
+void DumpVRZarizeni(nlohmann::json& state) {
+    state["refreshRate"] = eng::xr::VendorRuntime::displayFrequency();
+    state["ffr"] = eng::xr::VendorRuntime::foveationLevel();
+    state["eyeTextureScale"] = eng::xr::XR::eyeTextureResolutionScale();
+    hra::FlyserSystem* flyser = hra::FlyserSystem::instance;
+    state["flyser"] = flyser ? nlohmann::json{{"position", int(flyser->PoziceOvladace())}, {"offset", flyser->OffsetKamera()}}
+                             : nlohmann::json(nullptr);
+    const hra::OvladaniGyro* g = hra::OvladaniGyro::instance;
+    const eng::Vector3 v = g ? g->vysledekJoysticku : eng::Vector3(0.f);
+    state["gyro"] = {{"active", g && g->Aktivni()}, {"x", v.x}, {"y", v.y}, {"z", v.z}};
+    const hra::MergeCubeManager* kostka = hra::MergeCubeManager::instance;
+    state["mergeCube"] = {{"found", kostka && kostka->Nalezeno()}, {"lostPanel", kostka && kostka->ztracenoPanel}};
+}
+
 }  // namespace
 
 bool WriteStateDump(const std::string& path) {
@@ -338,6 +358,7 @@ bool WriteStateDump(const std::string& path) {
     state["dialogs"] = int(eng::FindObjectsOfType<hra::DialogOkno>().size());
     DumpRun(state);
     DumpVR(state);
+    DumpVRZarizeni(state);
     DumpEnemies(state);
     DumpAnimators(state);
     DumpUiItems(state, panel);

@@ -17,6 +17,8 @@
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
 #include "engine/render/quality.h"
+#include "_Skripty/VR/FeelReal/FeelRealSystem.h"
+#include "_Skripty/VR/Flyser/FlyserSystem.h"
 #include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
@@ -125,6 +127,9 @@ void BuildInit() {
     BuildHerniSluzby();
     BuildAdaptery();
     BuildPortZasobnik();
+    // The accessories' holders: root objects, so they live on through the scene loads.
+    eng::GameObject::Create("FlyserSystem")->AddComponent<hra::FlyserSystem>();
+    eng::GameObject::Create("FeelRealSystem")->AddComponent<hra::FeelRealSystem>();
 }
 
 }  // namespace scenes

@@ -27,8 +27,9 @@ constexpr eng::Color kPozadi{0.06f, 0.09f, 0.2f, 1};
 constexpr eng::Color kText{1, 1, 1, 1};
 constexpr eng::Color kTlacitko{1.0f, 0.85f, 0.25f, 1};
 
-// A panel with its message text filling it less a margin.
-DialogOkno* Okno(eng::Transform* sablony, const char* jmeno) {
+}  // namespace
+
+DialogOkno* DialogOknoSablona(eng::Transform* sablony, const char* jmeno) {
     eng::Image* panel = DefaultControls::CreateImage(sablony, jmeno, kOkno);
     panel->SetColor(kPozadi);
     auto* okno = panel->gameObject().AddComponent<DialogOkno>();
@@ -42,6 +43,8 @@ DialogOkno* Okno(eng::Transform* sablony, const char* jmeno) {
     okno->dialogText = text;
     return okno;
 }
+
+namespace {
 
 // The OK button along the bottom edge, named "OK" so that scripts can click it; the message
 // keeps the space above it.
@@ -84,8 +87,8 @@ hra::DialogManager* BuildDialogManager() {
 
     eng::GameObject* sablony = eng::GameObject::CreateAsset("DialogSablony");
     sablony->SetLayer(kVrstvaUI);
-    manager->dialogOkno = &Okno(&sablony->transform(), "DialogOkno")->gameObject();
-    DialogOkno* ok = Okno(&sablony->transform(), "DialogOKOkno");
+    manager->dialogOkno = &DialogOknoSablona(&sablony->transform(), "DialogOkno")->gameObject();
+    DialogOkno* ok = DialogOknoSablona(&sablony->transform(), "DialogOKOkno");
     PridejOK(*ok);
     manager->dialogOKOkno = &ok->gameObject();
     return manager;

@@ -1,6 +1,7 @@
 #include "scenes/register.h"
 
 #include "scenes/init.h"
+#include "scenes/init_vr.h"
 #include "scenes/menu/menu.h"
 #include "scenes/vr_ads.h"
 #include "scenes/postavy/postavy.h"
@@ -10,6 +11,7 @@ namespace scenes {
 void RegisterGameScenes(eng::SceneRegistry& registry) {
     registry.Register("Init", BuildInit);
     registry.Register("Menu", BuildMenu);
+    registry.Register("InitVR", BuildInitVR);
     registry.Register("VRAds", BuildVRAds);
     registry.Register("Postavy", BuildPostavy);
 }

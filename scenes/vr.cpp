@@ -27,9 +27,11 @@ eng::Camera* Oko(eng::Transform& parent, const char* jmeno, float x) {
     return go->AddComponent<eng::Camera>();
 }
 
-// Like the game camera, so the corridor and the cockpit display look the same.
+// Like the game camera, so the corridor and the cockpit display look the same. The head sits
+// in the rig's first child, which the mounting accessory tilts by its camera pitch.
 eng::Camera* HlavniKamera(eng::Transform& rig) {
-    eng::GameObject* hlava = eng::GameObject::Create("VR Camera", &rig);
+    eng::GameObject* prostor = eng::GameObject::Create("TrackingSpace", &rig);
+    eng::GameObject* hlava = eng::GameObject::Create("VR Camera", &prostor->transform());
     hlava->SetTag("MainCamera");
     hlava->AddComponent<eng::xr::HeadPose>();
     auto* kamera = hlava->AddComponent<eng::Camera>();

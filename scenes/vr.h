@@ -17,8 +17,9 @@ namespace scenes {
 inline constexpr const char* kVRRig = "VR Rig";
 
 // The rig template: root with `VR_Kamera` and `VR_DontDestroy`, the head "VR Camera"
-// following the headset, the hand anchors "LeftHandAnchor" and "RightHandAnchor", and the
-// phone viewers' eye cameras.
+// following the headset inside the first child "TrackingSpace" (the accessory's camera
+// pitch), the hand anchors "LeftHandAnchor" and "RightHandAnchor", and the phone viewers' eye
+// cameras.
 eng::GameObject& VRRigTemplate();
 hra::VR_Kontroler* BuildVRKontroler();
 hra::VR_Ovladani* BuildVROvladani();

@@ -35,6 +35,7 @@ public:
     Vector3 acceleration() const { return read(Vector3(0.f)); }
 };
 
+// The attitude sensor reports the device's rotation right-handed, as phones do.
 class AttitudeSensor : public Sensor<Quaternion> {
 public:
     AttitudeSensor() {
@@ -44,5 +45,9 @@ public:
     static AttitudeSensor* current();
     Quaternion attitude() const { return read(Quaternion(1.f, 0.f, 0.f, 0.f)); }
 };
+
+// What the sensor reports for a device turned by `rotation` in the scene's left-handed axes:
+// mirrored, the x and y parts change sign.
+inline Quaternion RightHandedAttitude(Quaternion rotation) { return Quaternion(rotation.w, -rotation.x, -rotation.y, rotation.z); }
 
 }  // namespace eng

@@ -12,11 +12,20 @@ struct AutoRotation {
     bool toPortraitUpsideDown = false;
 };
 
+// How the device is held. Until a device reports it, it follows the screen orientation.
+enum class DeviceOrientation {
+    Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, FaceUp = 5, FaceDown = 6
+};
+
 class Orientation {
 public:
     static ScreenOrientation current();
     static void Set(ScreenOrientation o);
     static AutoRotation& autoRotation();
+
+    // Kept by the current world.
+    static DeviceOrientation device();
+    static void SetDevice(DeviceOrientation o);
 };
 
 }  // namespace eng

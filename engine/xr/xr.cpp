@@ -32,6 +32,7 @@ struct State : Service {
     std::vector<Connected> devices;
     int nextDeviceId = 1;
     Quaternion head{1, 0, 0, 0};
+    float eyeTextureScale = 1;
     Event<InputDevice> connected;
     Event<InputDevice> disconnected;
 };
@@ -183,5 +184,10 @@ void XR::SetFeature(int id, QuaternionFeature f, Quaternion value) { Write(id, &
 
 Quaternion XR::headRotation() { return S().head; }
 void XR::SetHeadRotation(Quaternion rotation) { S().head = rotation; }
+
+float XR::eyeTextureResolutionScale() { return S().eyeTextureScale; }
+void XR::SetEyeTextureResolutionScale(float scale) {
+    if (scale > 0) S().eyeTextureScale = scale;
+}
 
 }  // namespace eng::xr

@@ -112,6 +112,11 @@ public:
     // The headset's orientation (identity until set); the rig's head follows it.
     static Quaternion headRotation();
     static void SetHeadRotation(Quaternion rotation);
+
+    // The eye images' resolution factor, what the rig's camera renders at (1 until set). Values
+    // at or below 0 are refused.
+    static float eyeTextureResolutionScale();
+    static void SetEyeTextureResolutionScale(float scale);
 };
 
 }  // namespace eng::xr

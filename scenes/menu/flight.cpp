@@ -37,6 +37,7 @@
 #include "scenes/menu/joystick.h"
 #include "scenes/menu/zebricek.h"
 #include "scenes/menu/leaderboards.h"
+#include "scenes/menu/naklon.h"
 #include "scenes/menu/nejlepsi_skore.h"
 #include "scenes/menu/panels.h"
 
@@ -198,6 +199,7 @@ void BuildSteering(hra::PanelManager* panels) {
     auto* tlacitka = ovladani->AddComponent<hra::OvladaniJoystickTouchTlacitka>();
     auto* agg = ovladani->AddComponent<hra::OvladaniJoystick>();
     agg->touch.tlacitka = tlacitka;
+    BuildNaklon(panels, agg);
     eng::GameObject* ingame = panels->NajdiPanelPodleJmena(panel::kIngame);
     if (!ingame) return;
     eng::Transform* p = &ingame->transform();

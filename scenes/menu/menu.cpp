@@ -10,6 +10,7 @@
 #include "scenes/menu/flight.h"
 #include "scenes/menu/joystick.h"
 #include "scenes/menu/mise.h"
+#include "scenes/menu/naklon.h"
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
@@ -71,12 +72,14 @@ void BuildVRMenu(hra::VR_Nastaveni& vr, hra::PanelManager& panels, eng::Transfor
 
 void BuildMenu() {
     hra::VR_Nastaveni* vr = BuildVRNastaveni();
+    BuildGyroSystem();
     hra::GUILokalizaceManager* jazyk = BuildLanguage();
     hra::PanelManager* panels = BuildMenuPanels();
     AnimatePanels(panels);
     BuildVstupDoDvora(panels);
     BuildDecoration(panels);
     hra::Engine* engine = BuildFlight(panels);
+    BuildMergeCube(panels);
     BuildAutopilot(engine->transform());
     BuildLeaderboards(panels);
     BuildCorridor();

@@ -4,6 +4,7 @@
 #include "engine/ui/default_controls.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle_group.h"
+#include "scenes/menu/vr_zobrazeni.h"
 
 namespace scenes {
 namespace {
@@ -62,6 +63,8 @@ void BuildVRNastaveniPanel(Stavitel& s, eng::GameObject* menu) {
     zpet->onClick.AddSceneListener(s.pm, [](hra::PanelManager& m) { m.ZobrazPanel(panel::kMenu); });
     s.Zpet(panel, zpet);
     s.Zaznam(panel).GUIVyber.vyber = &n->deaktivace->gameObject();
+    BuildZobrazeniVR(panel);
+    BuildPrislusenstvi(s, menu);
 }
 
 }  // namespace scenes

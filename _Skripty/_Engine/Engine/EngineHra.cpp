@@ -201,7 +201,7 @@ void Engine::SpustLet() {
     if (ChovaniKamery::instance) ChovaniKamery::instance->NastavPohledKamery(l);
     if (EnemyVytvor::instance) EnemyVytvor::instance->VytvarejEnemy();
     if (l && l->rychlost.let >= 80 && komponenty.partiklyRychlost) komponenty.partiklyRychlost->Play();
-    eng::Transform* kostka = MergeCubeManager::MultiTargetNastaveni::instance.get();
+    eng::Transform* kostka = MergeCubeManager::MultiTargetNastaveni::Instance.get();
     if (l && VR_System::MamMergeCube() && kostka) l->transform().SetParent(kostka, false);
     if (prostredi.blokDestroyTest) prostredi.blokDestroyTest();
     if (VR_System::MamVR()) {

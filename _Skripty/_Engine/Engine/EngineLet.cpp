@@ -56,7 +56,7 @@ void Engine::PosunKostkou() {
     MergeCubeManager* kostka = MergeCubeManager::instance;
     if (!kostka || !kostka->nalezeno) return;
     kostka->transform().Translate({0, 0, RychlostLetu() * kPosunKostky}, eng::Space::Self);
-    eng::Transform* cil = MergeCubeManager::MultiTargetNastaveni::instance.get();
+    eng::Transform* cil = MergeCubeManager::MultiTargetNastaveni::Instance.get();
     if (cil && komponenty.rigidBody) komponenty.rigidBody->MovePosition(cil->position());
 }
 

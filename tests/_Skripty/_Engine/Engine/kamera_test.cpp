@@ -13,6 +13,7 @@
 #include "_Skripty/_Engine/Litatko/LitatkoStrileni.h"
 #include "engine/core/time.h"
 #include "engine/store/prefs.h"
+#include "engine/xr/image_tracker.h"
 #include "tests/_Skripty/_Engine/Enemy/menu_beh_fixture.h"
 
 namespace menubeh {
@@ -157,6 +158,8 @@ TEST_F(Kamera, TheTiltChoicesComeFromTheirKeysPerDeviceKind) {
 
 TEST_F(Kamera, TheARCubeModeIgnoresTheCockpitView) {
     Nastav(true, true);
+    // Seen by the tracker, so the run is not paused for a lost cube.
+    eng::xr::ImageTracker::SetTracking(true);
     Let(Mode::Explorer, VR::MergeCube);
     JedenKrok();
     EXPECT_EQ(Cam().parent(), nullptr);

@@ -1,0 +1,180 @@
+// The AR cube: the found and lost hooks with the once-per-installation find, the objects placed
+// on the target, and in the game's own menu scene in the AR cube mode the pause panel shown
+// while the cube is not seen during a run.
+#include <gtest/gtest.h>
+
+#include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/VR/MergeCube/MergeCubeManager.h"
+#include "_Skripty/VR/MergeCube/MergeCubeNastaveni.h"
+#include "_Skripty/VR/VR_System.h"
+#include "_Skripty/_Engine/Engine/Engine.h"
+#include "engine/physics/collider.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/xr/image_tracker.h"
+#include "scenes/menu/naklon.h"
+#include "scenes/menu/panels.h"
+#include "tests/support/menu_run.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using hra::MergeCubeManager;
+using hra::VR_System;
+
+class Kostka : public ::testing::Test {
+protected:
+    Kostka() {
+        eng::Prefs::DeleteAll();
+        VR_System::_vr = VR_System::VR::MergeCube;
+    }
+    ~Kostka() override {
+        VR_System::_vr = VR_System::VR::Vypnuto;
+        MergeCubeManager::tutorialOpusten = nullptr;
+    }
+    MergeCubeManager* Manazer() {
+        eng::GameObject* go = eng::GameObject::Create("MergeCubeManager");
+        auto* m = go->AddComponent<MergeCubeManager>();
+        cil = &eng::GameObject::Create("MultiTarget", &go->transform())->transform();
+        MergeCubeManager::MultiTargetNastaveni::Instance = cil;
+        eng::GameObject* sablona = eng::GameObject::CreateAsset("Znacka");
+        m->nalezeniZtraceni.objekty = {sablona};
+        m->metodaNalezeni.AddListener([this] { ++nalezeni; });
+        m->metodaNalezeniJednou.AddListener([this] { ++jednou; });
+        m->metodaZtraceni.AddListener([this] { ++ztraceni; });
+        tw.Step();
+        return m;
+    }
+
+    test::TestWorld tw;
+    eng::Transform* cil = nullptr;
+    int nalezeni = 0, jednou = 0, ztraceni = 0;
+};
+
+TEST_F(Kostka, TheFirstFindEverRunsItsHookOnceAndPlacedObjectsComeAndGo) {
+    MergeCubeManager* m = Manazer();
+    EXPECT_EQ(ztraceni, 1) << "start-up is a loss";
+    const struct {
+        bool tracking;
+        int nalezeni, jednou, ztraceni;
+        std::size_t naCili;
+    } kroky[] = {
+        {true, 1, 1, 1, 1},
+        {true, 1, 1, 1, 1},  // reported twice: nothing doubles
+        {false, 1, 1, 2, 0},
+        {true, 2, 1, 2, 1},  // the first-find hook went with its first call
+    };
+    for (const auto& k : kroky) {
+        m->IsTracking(k.tracking);
+        tw.Step();
+        EXPECT_EQ(nalezeni, k.nalezeni);
+        EXPECT_EQ(jednou, k.jednou);
+        EXPECT_EQ(ztraceni, k.ztraceni);
+        EXPECT_EQ(cil->childCount(), int(k.naCili));
+    }
+    EXPECT_EQ(eng::Prefs::GetInt("MergeCube_nalezeniJednou"), 1);
+}
+
+TEST_F(Kostka, AfterTheFirstFindOfTheInstallationOnlyTheFoundHookRuns) {
+    eng::Prefs::SetInt("MergeCube_nalezeniJednou", 1);
+    MergeCubeManager* m = Manazer();
+    m->IsTracking(true);
+    EXPECT_EQ(nalezeni, 1);
+    EXPECT_EQ(jednou, 0);
+    EXPECT_EQ(m->metodaNalezeniJednou.listenerCount(), 0) << "removed in either case";
+}
+
+TEST_F(Kostka, TheSceneRestartWaitsTwoFrameEnds) {
+    int nacteni = 0;
+    tw.Register("Kostka", [&] {
+        ++nacteni;
+        eng::GameObject::Create("MergeCubeNastaveni")->AddComponent<hra::MergeCubeNastaveni>();
+    });
+    tw.Load("Kostka");
+    ASSERT_EQ(nacteni, 1);
+    hra::MergeCubeNastaveni::instance->ProvedZmenaPohledu();
+    tw.Step();
+    EXPECT_EQ(nacteni, 1) << "one frame end";
+    tw.Step();
+    EXPECT_EQ(nacteni, 2);
+    hra::MergeCubeNastaveni::instance->ProvedSvetlo();
+    hra::MergeCubeNastaveni::instance->ProvedSvetlo();
+    EXPECT_TRUE(tw.log().Contains("MCN: Svetlo pusteno"));
+    EXPECT_TRUE(tw.log().Contains("MCN: Svetlo vypnuto"));
+}
+
+// The game's menu in the AR cube mode: a run shows the lost panel until the tracker sees the cube.
+class KostkaVMenu : public Kostka {
+protected:
+    void SetUp() override {
+        hra::Engine::playAgainArcade = false;
+        ASSERT_TRUE(test::StartRunInMenu(tw));
+        // The cube stands where the scene put it: the body follows it through the hangar, so
+        // it touches nothing while these tests look at the panels.
+        for (eng::Collider* c : hra::Engine::instance->gameObject().GetComponentsInChildren<eng::Collider>()) c->SetEnabled(false);
+        m = MergeCubeManager::instance;
+        ASSERT_NE(m, nullptr);
+    }
+    std::string Panel() { return hra::PanelManager::instance->SoucasnyPanel()->JmenoPanelu(); }
+    void Vidim(bool stav) {
+        eng::xr::ImageTracker::SetTracking(stav);
+        tw.Step(3);
+    }
+    void Stiskni(const std::string& cesta) {
+        eng::Button* b = scenes::MenuButton(cesta);
+        ASSERT_NE(b, nullptr) << cesta;
+        b->Press();
+        tw.Step(3);
+    }
+
+    MergeCubeManager* m = nullptr;
+};
+
+TEST_F(KostkaVMenu, ALostCubePausesTheRunAndAFoundOneResumesIt) {
+    tw.Step(2);
+    EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+    EXPECT_TRUE(m->ztracenoPanel);
+    EXPECT_EQ(eng::Time::timeScale(), 0) << "the lost panel pauses";
+    Vidim(true);
+    EXPECT_EQ(Panel(), scenes::panel::kIngame);
+    EXPECT_TRUE(m->Nalezeno());
+    EXPECT_EQ(m->nalezeniZtraceni.Vytvorene().size(), 1u) << "the found marker on the target";
+    Vidim(false);
+    EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+    EXPECT_TRUE(m->nalezeniZtraceni.Vytvorene().empty());
+}
+
+// Left set by a pause over the lost panel, the lost flag would keep the lost panel from ever
+// showing again.
+TEST_F(KostkaVMenu, AfterAPauseALostCubeShowsTheLostPanelAgain) {
+    tw.Step(2);
+    ASSERT_EQ(Panel(), scenes::kPauzaMergeCube);
+    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kPauza);
+    tw.Step(3);
+    EXPECT_EQ(Panel(), scenes::panel::kPauza);
+    EXPECT_FALSE(m->ztracenoPanel);
+    Stiskni(std::string(scenes::panel::kPauza) + "/Resume");
+    tw.StepSeconds(4);
+    EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+
+    Vidim(true);
+    Stiskni(std::string(scenes::panel::kIngame) + "/Pause");
+    Vidim(false);
+    EXPECT_EQ(Panel(), scenes::panel::kPauza) << "the pause stops the lost-panel test";
+}
+
+TEST_F(KostkaVMenu, TheLostPanelWaitsUntilTheTutorialIsLeft) {
+    Vidim(true);
+    Stiskni(std::string(scenes::panel::kIngame) + "/Pause");
+    bool opusten = false;
+    MergeCubeManager::tutorialOpusten = [&opusten] { return opusten; };
+    Vidim(false);
+    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kIngame);
+    tw.Step(5);
+    EXPECT_EQ(Panel(), scenes::panel::kIngame) << "the tutorial is still up";
+    opusten = true;
+    tw.Step(3);
+    EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+}
+
+}  // namespace
