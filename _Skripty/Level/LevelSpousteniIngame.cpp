@@ -55,9 +55,13 @@ eng::Routine LevelSpousteniIngame::NastaveniLevelu(LevelManager* lm) {
     co_await eng::NextFrame{};
 }
 
-void LevelSpousteniIngame::LevelSplnen(float skoreProMetu) {
+void LevelSpousteniIngame::NastavGrafikuMet(float skoreProMetu) {
     LevelSystem* ls = LevelSystem::instance;
     if (LevelSystem::Level* l = ls ? ls->SoucasnyLevel() : nullptr) LevelSystem::NastavGrafikuMet(*l, skoreProMetu, mety, false);
+}
+
+void LevelSpousteniIngame::LevelSplnen(float skoreProMetu) {
+    NastavGrafikuMet(skoreProMetu);
     LevelSplnen();
 }
 
@@ -78,6 +82,24 @@ void LevelSpousteniIngame::LevelSplnen() {
         panely.panelManager->ZobrazPanel(panely.levelSplnen.panel.get(), panely.levelSplnen.cas);
     NastavPopisekPreskoceni();
     metody.levelSplnen.Invoke();
+}
+
+void LevelSpousteniIngame::LevelNebylSplnen(float skoreProMetu) {
+    NastavGrafikuMet(skoreProMetu);
+    LevelNebylSplnen();
+}
+
+void LevelSpousteniIngame::LevelNebylSplnen() {
+    LevelSystem* ls = LevelSystem::instance;
+    LevelSystem::Level* l = ls ? ls->SoucasnyLevel() : nullptr;
+    if (!l) return;
+    levelSplnenStav_ = false;
+    eng::Logf("LevelIngame: Level nebyl splnen ({})", l->jmeno);
+    if (OzmoAnalyticsManager* a = OzmoAnalyticsManager::instance) a->Udalost(kUdalost, "Level Nebyl Splnen", l->jmeno);
+    if (panely.levelNebylSplnen.panel && panely.panelManager)
+        panely.panelManager->ZobrazPanel(panely.levelNebylSplnen.panel.get(), panely.levelNebylSplnen.cas);
+    NastavPopisekPreskoceni();
+    metody.levelNebylSplnen.Invoke();
 }
 
 // Written also without an analytics manager, so a completion is reported at most once.

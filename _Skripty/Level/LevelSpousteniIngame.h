@@ -69,6 +69,9 @@ public:
     void Init(LevelManager* lm);
     void LevelSplnen(float skoreProMetu);
     void LevelSplnen();
+    // The same for a failed attempt; nothing calls them, scenes may bind them.
+    void LevelNebylSplnen(float skoreProMetu);
+    void LevelNebylSplnen();
     void DalsiLevelNeboRestart();
     void DalsiLevel() { DalsiLevel(false); }
     void DalsiLevel(bool bezReklamy);
@@ -95,6 +98,7 @@ public:
 private:
     void PrejdiNaLevel(int krok);
     void PosliAnalytikuSplneni(const std::string& jmeno);
+    void NastavGrafikuMet(float skoreProMetu);
     void ZavriDialogy();
 
     std::optional<bool> levelSplnenStav_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/local_leaderboards.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -67,6 +68,46 @@ TEST(RunnerZebricek, TheSecondRunClimbsTheRivalsAndThisProcesssFirstScore) {
     const std::string hraci = "<size=30><color=#f48117>BEST PLAYERS</color>\n\nZED 100000\nALICE(C) " +
                               std::to_string(druhe) + "\nBOB 5\n</size>";
     EXPECT_EQ(vysledek.substr(0, hraci.size()), hraci) << vysledek;
+}
+
+bool Svetla(const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }
+bool Oranzova(const unsigned char* c) { return c[0] > 190 && c[1] > 90 && c[1] < 170 && c[2] < 80; }
+bool Cervena(const unsigned char* c) { return c[0] > 190 && c[1] < 70 && c[2] < 70; }
+
+// Window runs through the headset rig: the second run with the display before the eyes, its
+// result with the best players, and a run from inside the machine.
+TEST(RunnerZebricek, ScreenshotsOfTheHeadsetViewItsResultAndTheCockpitView) {
+    test::TempDir dir;
+    SeedRivals(dir);
+    const std::string beh = dir.File("beh.png"), vysledek = dir.File("vysledek.png");
+    std::ofstream(dir.File("zebricek.txt")) << kScript << "9.0 screenshot " << beh << "\n";
+    std::string out;
+    ASSERT_EQ(test::RunBinary(dir,
+                              "--platform-user ALICE --frames 1400 --input " + dir.File("zebricek.txt") + " --screenshot " +
+                                  vysledek + " --dump-state " + dir.File("state.json"),
+                              &out, test::Window::Offscreen),
+              0)
+        << out;
+    test::Picture letu(beh), konec(vysledek);
+    ASSERT_FALSE(letu.empty());
+    ASSERT_FALSE(konec.empty());
+    EXPECT_GT(letu.Count(668, 524, 860, 600, Svetla), 150) << "the display's score and rival before the eyes";
+    EXPECT_GT(letu.Count(420, 655, 500, 695, Svetla), 80) << "and its speed below";
+    EXPECT_GT(konec.Count(150, 245, 370, 277, Oranzova), 300) << "\"BEST PLAYERS\" heads the result's left column";
+    EXPECT_GT(konec.Count(160, 315, 360, 415, Cervena), 1000) << "its three rows, red once the run's best is saved";
+
+    test::TempDir kabina;
+    const std::string pohled = kabina.File("kabina.png");
+    nlohmann::json s = test::RunScript(kabina,
+                                       "1.0 click Settings\n1.5 click Cockpit view\n2.0 click Back\n3.0 click Arcade\n"
+                                       "3.5 click Right\n4.0 click Play\n5.3 screenshot " +
+                                           pohled + "\n",
+                                       478, test::Window::Offscreen);
+    ASSERT_EQ(s["kameraKabina"], true) << s.dump();
+    test::Picture uvnitr(pohled);
+    ASSERT_FALSE(uvnitr.empty());
+    EXPECT_GT(uvnitr.Count(0, 400, 1280, 560, Cervena), 1280 * 160 * 6 / 10) << "the machine's red body fills the lower view";
+    EXPECT_LT(letu.Count(0, 400, 1280, 560, Cervena), 1280 * 160 / 10) << "from behind the machine is small";
 }
 
 }  // namespace

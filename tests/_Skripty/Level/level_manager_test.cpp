@@ -234,6 +234,26 @@ TEST_F(LevelMenu, TheFirstCompletionReportsTheAttemptsOnce) {
     EXPECT_EQ(eng::Prefs::GetInt("LevelSplnenPocitadloAnalytika_Mise 1"), 3);
 }
 
+// A failed attempt stores nothing and leaves the next level locked; the result's one action
+// then tries the level again.
+TEST_F(LevelMenu, AFailedAttemptKeepsTheStatesAndRunsItsEvent) {
+    Stav(3);
+    tw.Step();
+    int nebylSplnen = 0;
+    ingame->metody.levelNebylSplnen.AddListener([&] { ++nebylSplnen; });
+    ingame->LevelNebylSplnen(70);
+    EXPECT_EQ(ingame->LevelSplnenStav(), false);
+    EXPECT_EQ(nebylSplnen, 1);
+    EXPECT_TRUE(tw.log().Contains("LevelIngame: Level nebyl splnen (Mise 1)"));
+    EXPECT_EQ(Ulozeny(1), -1);
+    EXPECT_EQ(Ulozeny(2), 0);
+    EXPECT_EQ(eng::Prefs::GetInt("LevelSplnenAnalytika_Mise 1"), 0) << "a failure is no completion";
+    ingame->DalsiLevelNeboRestart();
+    EXPECT_TRUE(hra::LevelSpousteniIngame::restartDalsiVolej) << "the same level again";
+    EXPECT_FALSE(tw.log().Contains("LevelIngame: Dalsi level bude"));
+    hra::LevelSpousteniIngame::restartDalsiVolej = false;
+}
+
 TEST_F(LevelMenu, NextLevelOnALockedTheLastAndAPlayableLevel) {
     Stav(3);
     tw.Step();
