@@ -88,4 +88,25 @@ TEST(RunnerVRVyber, AConnectedControllerTurnedOntoPlayStartsARunWithItsTrigger) 
     }
 }
 
+// Under the offscreen driver, through the rig, a second into a gaze dwell on "Arcade": the
+// ring fills on the button and the laser comes up to it from the hand at the lower right.
+TEST(RunnerVRVyber, ScreenshotShowsTheRingAndTheLaserOnArcade) {
+    test::TempDir dir;
+    eng::OpenPrefsDatabase(dir.File("prefs.db"))->SetInt("VRVyberPohledem", 1);
+    const nlohmann::json stav = RunScript(dir, std::string(kNaArkade) + "2.6 screenshot " + dir.File("vyber.png") + "\n",
+                                          250, test::Window::Offscreen);
+    ASSERT_TRUE(stav.is_object());
+    EXPECT_EQ(stav["vrRig"], "VR Rig(Clone)");
+    EXPECT_EQ(stav["canvas"], "WorldSpace");
+    EXPECT_EQ(stav["selected"], "Arcade") << Popis(stav);
+    const test::Picture snimek(dir.File("vyber.png"));
+    ASSERT_FALSE(snimek.empty());
+    ASSERT_EQ(snimek.width, 1280);
+    auto kruh = [](const unsigned char* c) { return c[2] > 200 && c[1] > 150 && c[0] < 150; };
+    auto laser = [](const unsigned char* c) { return c[1] > c[0] + 15 && c[2] > c[0] + 30 && c[0] < 32; };
+    EXPECT_GT(snimek.Count(460, 205, 820, 275, kruh), 50) << "the ring, part filled, on Arcade";
+    EXPECT_EQ(snimek.Count(0, 275, 1280, 720, kruh), 0) << "and nowhere else";
+    EXPECT_GT(snimek.Count(830, 560, 960, 720, laser), 150) << "the laser below and right of the buttons";
+}
+
 }  // namespace
