@@ -24,17 +24,12 @@ struct Beh {
 
 Beh Spust(const test::TempDir& dir, int snimku, const std::string& skript, bool offscreen = false) {
     std::ofstream(dir.File("script.txt")) << skript;
-    std::string cmd = std::string(offscreen ? test::kOffscreenEnv : "") + LITATKO_BINARY +
-                      (offscreen ? "" : " --headless") + " --data-dir " + dir.path().string() + " --frames " +
-                      std::to_string(snimku) + " --input " + dir.File("script.txt") + " --dump-state " +
-                      dir.File("state.json") + " 2>&1";
     Beh b;
     std::filesystem::remove(dir.File("state.json"));
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return b;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) b.vystup += buf;
-    b.kod = WEXITSTATUS(pclose(p));
+    b.kod = test::RunBinary(dir,
+                            "--frames " + std::to_string(snimku) + " --input " + dir.File("script.txt") + " --dump-state " +
+                                dir.File("state.json"),
+                            &b.vystup, offscreen ? test::Window::Offscreen : test::Window::Headless);
     std::ifstream in(dir.File("state.json"));
     b.stav = nlohmann::json::parse(in, nullptr, false);
     return b;

@@ -15,14 +15,9 @@ namespace {
 
 constexpr const char* kDoDvora = "1.0 click Crew yard\n";
 
-nlohmann::json RunGame(const test::TempDir& dir, int frames, const std::string& script, const std::string& env = "") {
-    std::ofstream(dir.File("script.txt")) << script;
-    std::string cmd = env + std::string(LITATKO_BINARY) + (env.empty() ? " --headless" : "") + " --data-dir " +
-                      dir.path().string() + " --frames " + std::to_string(frames) + " --input " + dir.File("script.txt") +
-                      " --dump-state " + dir.File("state.json") + " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(dir.File("state.json"));
-    return nlohmann::json::parse(in, nullptr, false);
+nlohmann::json RunGame(const test::TempDir& dir, int frames, const std::string& script,
+                       test::Window window = test::Window::Headless) {
+    return test::RunScript(dir, script, frames, window);
 }
 
 const nlohmann::json& Postava(const nlohmann::json& s, const std::string& jmeno) {
@@ -85,7 +80,7 @@ TEST(RunnerPostavy, ScreenshotShowsTheYardWithTheCrew) {
     test::TempDir dir;
     std::string shot = dir.File("dvur.png");
     // The run ends in the frame of the shot, so its dump tells who is in the air there.
-    nlohmann::json s = RunGame(dir, 289, std::string(kDoDvora) + "3.2 screenshot " + shot + "\n", test::kOffscreenEnv);
+    nlohmann::json s = RunGame(dir, 289, std::string(kDoDvora) + "3.2 screenshot " + shot + "\n", test::Window::Offscreen);
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 20000u) << "more than a blank frame";
     // A window run keeps the wall clock: the ladder's slow climb (5 s) is the crossing surely
