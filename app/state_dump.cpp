@@ -1,5 +1,6 @@
 #include "app/state_dump.h"
 #include "app/state_dump_reklamy.h"
+#include "app/state_dump_pruvodce.h"
 
 #include <nlohmann/json.hpp>
 
@@ -351,6 +352,7 @@ bool WriteStateDump(const std::string& path) {
     DumpPostavy(state);
     DumpVRKamera(state);
     DumpOvladani(state);
+    DumpPruvodce(state);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -1,6 +1,7 @@
 #pragma once
 // The real game started headless in a benchmark: quiet log, memory settings, no drawing, the
 // start-up scene loaded on to the menu.
+#include <cstdlib>
 #include <memory>
 
 #include "_Skripty/Scena/NactiScenuInit.h"
@@ -36,6 +37,8 @@ bool StepUntil(eng::World& world, F ready, double seconds) {
 inline bool StartGameInMenu(eng::World& world, void (*seed)() = nullptr, bool headless = true) {
     hra::NactiScenuInit::init = false;
     eng::SetConsoleLog(false);
+    // The first visit's tutorial and pausing hint are no part of the frames measured.
+    setenv("LITATKO_SEEN_ONCE", "1", 1);
     eng::Prefs::Use(std::make_unique<eng::MemoryPrefsStore>());
     if (seed) seed();
     eng::ProtectedPrefs::UseProcessKey();

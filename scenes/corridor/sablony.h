@@ -104,5 +104,7 @@ void VyrobTunely(eng::Transform& koren, const Bloky& b, Segmenty& s);
 void VyrobOtevrene(eng::Transform& koren, const Bloky& b, Segmenty& s);
 void VyrobGaraz(eng::Transform& koren, const Bloky& b, Segmenty& s);
 void VyrobDela(eng::Transform& koren, const Bloky& b, Segmenty& s);
+// Each template's preview picture for the custom track's slots, drawn from its slots.
+void VyrobNahledy(const Segmenty& s);
 
 }  // namespace scenes::koridor

@@ -64,6 +64,7 @@ KoridorSablony& Sablony() {
     koridor::VyrobTunely(koren->transform(), s->bloky, s->segmenty);
     koridor::VyrobOtevrene(koren->transform(), s->bloky, s->segmenty);
     koridor::VyrobDela(koren->transform(), s->bloky, s->segmenty);
+    koridor::VyrobNahledy(s->segmenty);
     s->vybuch = Vybuch(koren->transform());
     return *s;
 }
@@ -196,6 +197,12 @@ void VrstvaNoci() {
 }
 
 }  // namespace
+
+std::vector<hra::Blok*> VolitelneSegmenty() {
+    const Segmenty& s = Sablony().segmenty;
+    return {s.tunel, s.tunelOkna, s.tunelSloupy, s.tunelBrana, s.tunelZuzeni, s.podlaha, s.most, s.les, s.kanon,
+            s.tunelDelo};
+}
 
 void BuildCorridor() {
     VrstvaNoci();

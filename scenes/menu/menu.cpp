@@ -1,7 +1,9 @@
 #include "scenes/menu/menu.h"
 
+#include "scenes/menu/autopilot.h"
 #include "scenes/menu/cockpit.h"
 #include "scenes/menu/corridor.h"
+#include "scenes/menu/custom.h"
 #include "scenes/menu/enemies.h"
 #include "scenes/menu/extras.h"
 #include "scenes/menu/decoration.h"
@@ -15,6 +17,7 @@
 #include "scenes/menu/settings_audio_quality.h"
 #include "scenes/postavy/postavy.h"
 #include "scenes/menu/tabs.h"
+#include "scenes/menu/tutorial.h"
 
 #include "_Skripty/GUI/Lokalizace/GUILokalizaceManager.h"
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystick.h"
@@ -72,6 +75,7 @@ void BuildMenu() {
     BuildVstupDoDvora(panels);
     BuildDecoration(panels);
     hra::Engine* engine = BuildFlight(panels);
+    BuildAutopilot(engine->transform());
     BuildLeaderboards(panels);
     BuildCorridor();
     BuildEnemies(engine);
@@ -82,6 +86,8 @@ void BuildMenu() {
     BuildSettingsTabs(panels);
     BuildGarageDetails(panels);
     BuildMenuExtras(panels);
+    BuildPruvodce(panels);
+    BuildCustom(panels);
     PridejVRVyberDoSceny(panels);
     eng::Transform* canvas = panels->panely.front().panel->transform().parent();
     BuildVRMenu(*vr, *panels, canvas);

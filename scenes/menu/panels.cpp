@@ -84,7 +84,8 @@ namespace {
 void BuildPanels(Stavitel& s) {
     using namespace panel;
     eng::GameObject* menu = s.Panel(kMenu, "LITATKO", Pauza::Deaktivace);
-    Stavitel::Analytika(s.Tlacitko(menu, "Arcade", 0, kGaraz));
+    // The tutorial leads on to the garage.
+    Stavitel::Analytika(s.Tlacitko(menu, "Arcade", 0));
     Stavitel::Analytika(s.Tlacitko(menu, "Missions", 1, kMise));
     Stavitel::Analytika(s.Tlacitko(menu, "Events", 2, kEventy));
     s.Tlacitko(menu, "Settings", 3, kNastaveni);
