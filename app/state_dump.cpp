@@ -1,4 +1,5 @@
 #include "app/state_dump.h"
+#include "app/state_dump_prizpusobeni.h"
 #include "app/state_dump_reklamy.h"
 #include "app/state_dump_pruvodce.h"
 
@@ -353,6 +354,7 @@ bool WriteStateDump(const std::string& path) {
     DumpVRKamera(state);
     DumpOvladani(state);
     DumpPruvodce(state);
+    DumpPrizpusobeni(state, panel);
     std::ofstream out(path, std::ios::trunc);
     out << state.dump(2) << '\n';
     if (!out) {

@@ -1,8 +1,12 @@
-// What the autopilot probes cost a run's frame: the real game's run measured as BM_RunFrame
-// measures it, once with the probe set following the body and once with it switched off; the
-// difference of the two p99 figures is the probes' share, and the steady frames of both make
-// no heap allocation.
+// What the autopilot probes cost a run's frame. BM_RunFrameProbes measures the real game's run
+// as BM_RunFrame does, once with the probe set following the body and once with it switched
+// off, steady frames checked for heap allocations. On a shared machine two separate runs drift
+// apart by more than the probes cost, so BM_ProbeShare flies one run and switches the probe set
+// on and off every second, comparing the two halves' frames: `p99_delta_us` is the probes'
+// share of the 99th percentile.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "_Skripty/_Engine/Autopilot/AutopilotManager.h"
 #include "bench/support/menu_run.h"
@@ -26,6 +30,41 @@ void BM_RunFrameProbes(benchmark::State& state, bool sondy) {
 }
 BENCHMARK_CAPTURE(BM_RunFrameProbes, probes_on, true)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrameProbes, probes_off, false)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+void BM_ProbeShare(benchmark::State& state) {
+    eng::World world;
+    if (const char* chyba = bench::FlyRun(world)) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    hra::AutopilotManager* autopilot = hra::AutopilotManager::instance;
+    if (!autopilot) {
+        state.SkipWithError("the run has no autopilot probes");
+        return;
+    }
+    eng::GameObject& sada = autopilot->transform().root().gameObject();
+    bench::SteerAndWarm(world);
+    std::vector<double> zapnuto, vypnuto;
+    zapnuto.reserve(std::size_t(state.max_iterations));
+    vypnuto.reserve(std::size_t(state.max_iterations));
+    int snimek = 0;
+    for (auto _ : state) {
+        // A few frames after each switch let the pairs settle; they count for neither half.
+        const int vSekunde = snimek % 90;
+        if (vSekunde == 0) sada.SetActive((snimek / 90) % 2 == 0);
+        const double t0 = bench::ThreadMs();
+        world.Frame(bench::kFrame);
+        const double ms = bench::ThreadMs() - t0;
+        if (vSekunde >= 5) (sada.activeSelf() ? zapnuto : vypnuto).push_back(ms);
+        ++snimek;
+    }
+    state.counters["p99_on_ms"] = bench::Percentile(zapnuto, 0.99);
+    state.counters["p99_off_ms"] = bench::Percentile(vypnuto, 0.99);
+    state.counters["p99_delta_us"] = 1000 * (bench::Percentile(zapnuto, 0.99) - bench::Percentile(vypnuto, 0.99));
+    state.counters["p50_delta_us"] = 1000 * (bench::Percentile(zapnuto, 0.5) - bench::Percentile(vypnuto, 0.5));
+}
+// 60 s of flight, half of it with the probes.
+BENCHMARK(BM_ProbeShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

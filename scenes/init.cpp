@@ -20,6 +20,7 @@
 #include "scenes/herni_sluzby.h"
 #include "scenes/init_dialogs.h"
 #include "scenes/lokalizace.h"
+#include "scenes/menu/prizpusobeni.h"
 #include "scenes/vr.h"
 
 namespace scenes {
@@ -123,6 +124,7 @@ void BuildInit() {
     levely->SetActive(true);
     BuildHerniSluzby();
     BuildAdaptery();
+    BuildPortZasobnik();
 }
 
 }  // namespace scenes

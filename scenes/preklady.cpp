@@ -231,6 +231,16 @@ const std::vector<Preklad>& Preklady() {
         {"Download", "Stiahnuť", "Stáhnout", "下载", "Descargar", "Baixar", "ダウンロード", "Скачать"},
         {"No thanks", "Nie, ďakujem", "Ne, děkuji", "不用了", "No, gracias", "Não, obrigado", "結構です", "Нет, спасибо"},
         {"Later", "Neskôr", "Později", "稍后", "Más tarde", "Mais tarde", "後で", "Позже"},
+        // The adapting menu.
+        {"TRY THE MISSIONS TOO", "VYSKÚŠAJ AJ MISIE", "VYZKOUŠEJ I MISE", "也试试任务吧", "PRUEBA TAMBIÉN LAS MISIONES",
+         "EXPERIMENTA TAMBÉM AS MISSÕES", "ミッションもどうぞ", "ПОПРОБУЙ И МИССИИ"},
+        {"\u2190 \u2192 CHOOSE \u00B7 RETURN PLAY", "\u2190 \u2192 VÝBER \u00B7 RETURN HRAŤ", "\u2190 \u2192 VÝBĚR \u00B7 RETURN HRÁT",
+         "\u2190 \u2192 选择 \u00B7 RETURN 开始", "\u2190 \u2192 ELEGIR \u00B7 RETURN JUGAR", "\u2190 \u2192 ESCOLHER \u00B7 RETURN JOGAR",
+         "\u2190 \u2192 選択 \u00B7 RETURN プレイ", "\u2190 \u2192 ВЫБОР \u00B7 RETURN ИГРАТЬ"},
+        {"Scroll up", "Posunúť hore", "Posunout nahoru", "向上滚动", "Desplazar arriba", "Rolar para cima", "上へ",
+         "Прокрутить вверх"},
+        {"Scroll down", "Posunúť dole", "Posunout dolů", "向下滚动", "Desplazar abajo", "Rolar para baixo", "下へ",
+         "Прокрутить вниз"},
     };
     return p;
 }
@@ -246,7 +256,9 @@ const std::vector<std::string_view>& Jmena() {
                                                     "EXPLORER", "MADNESS", "DESTROYER", "ATTACKER", "CANNONEER",
                                                     "HORIZON", "DEFENDER", "KOTH", "MOS",
                                                     "\u2714",    "\u2605",    "\u2605\u2605", "\u2605\u2605\u2605",
-                                                    "\u2714 */#", "\u2605 */#"};
+                                                    "\u2714 */#", "\u2605 */#",
+                                                    // The mission list's end hint.
+                                                    "\u25B2 \u25B2 \u25B2"};
     return j;
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/menu/panel_animations.h"
 #include "scenes/menu/leaderboards.h"
 #include "scenes/menu/panels.h"
+#include "scenes/menu/prizpusobeni.h"
 #include "scenes/menu/quality.h"
 #include "scenes/menu/settings_audio_quality.h"
 #include "scenes/postavy/postavy.h"
@@ -88,6 +89,7 @@ void BuildMenu() {
     BuildMenuExtras(panels);
     BuildPruvodce(panels);
     BuildCustom(panels);
+    BuildPrizpusobeni(panels);
     PridejVRVyberDoSceny(panels);
     eng::Transform* canvas = panels->panely.front().panel->transform().parent();
     BuildVRMenu(*vr, *panels, canvas);

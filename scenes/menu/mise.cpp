@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "_Skripty/GUI/Komponenty/GUILayoutNastaveni.h"
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu_V2.h"
+#include "_Skripty/GUI/ScrollRect/GUIScrollRectIndikator.h"
+#include "_Skripty/GUI/ScrollRect/GUIScrollRectOvladani.h"
 #include "_Skripty/Level/LevelManager.h"
 #include "_Skripty/Level/LevelManagerVyberPosledni.h"
 #include "_Skripty/Level/LevelSpousteniIngame.h"
@@ -11,7 +14,9 @@
 #include "_Skripty/_Engine/Engine/EngineMise.h"
 #include "engine/core/world.h"
 #include "engine/ui/default_controls.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "scenes/lokalizace.h"
 #include "scenes/menu/hangar.h"
 #include "scenes/menu/mise_data.h"
@@ -26,6 +31,10 @@ using hra::LevelSpousteni_V2;
 constexpr eng::Color kZluta{1, 0.85f, 0.25f, 1};
 constexpr eng::Color kZelena{0.3f, 0.95f, 0.4f, 1};
 constexpr int kSloupcu = 4;
+constexpr eng::Vector2 kBunka{200, 110};
+constexpr eng::Vector2 kMezera{30, 15};
+// Two rows show; the third is scrolled to.
+constexpr float kVyskaSeznamu = 2 * kBunka.y + kMezera.y;
 // The goal kinds' tints of the buttons, in kind order.
 constexpr eng::Color kTypy[] = {{0.25f, 0.35f, 0.6f, 1}, {0.5f, 0.35f, 0.2f, 1}, {0.55f, 0.2f, 0.25f, 1},
                                 {0.45f, 0.25f, 0.55f, 1}, {0.2f, 0.5f, 0.4f, 1}};
@@ -60,16 +69,13 @@ std::vector<hra::LevelSystem::MetyNastaveni> Hvezdy(eng::Transform* rodic, float
     return mety;
 }
 
-eng::Vector2 PoziceTlacitka(int i) {
-    return {-345.f + 230.f * float(i % kSloupcu), 170.f - 125.f * float(i / kSloupcu)};
-}
-
-// The lock lies over the button beside it, so the button's fade leaves it clear.
-LevelSpousteni_V2* Tlacitko(eng::Transform* panel, int i) {
+// The lock lies over the button beside it in the grid's cell, so the button's fade leaves it
+// clear; the button fills the cell whatever size the layout gives it.
+LevelSpousteni_V2* Tlacitko(eng::Transform* seznam, int i) {
     std::string jmeno = "Mission " + std::to_string(i + 1);
-    eng::Button* b = DefaultControls::CreateButton(panel, std::to_string(i + 1), jmeno);
-    Rect(*b).SetSizeDelta({200, 110});
-    Rect(*b).SetAnchoredPosition(PoziceTlacitka(i));
+    eng::RectTransform* bunka = DefaultControls::CreateRect("Bunka " + std::to_string(i + 1), seznam, kBunka);
+    eng::Button* b = DefaultControls::CreateButton(bunka, std::to_string(i + 1), jmeno);
+    DefaultControls::Stretch(Rect(*b));
     auto* tlacitko = b->gameObject().AddComponent<LevelSpousteni_V2>();
     eng::Transform* t = &b->transform();
     if (auto* cislo = b->GetComponentInChildren<eng::Text>(true)) {
@@ -82,10 +88,10 @@ LevelSpousteni_V2* Tlacitko(eng::Transform* panel, int i) {
     eng::Text* splneno = Popisek(t, "Splneno", "\u2714", {75, 32}, 30, {40, 40});
     splneno->SetColor(kZelena);
     tlacitko->status.splneno = &splneno->gameObject();
-    eng::Image* zamek = DefaultControls::CreateImage(panel, "Zamek " + std::to_string(i + 1), {40, 40});
+    eng::Image* zamek = DefaultControls::CreateImage(bunka, "Zamek " + std::to_string(i + 1), {40, 40});
     zamek->SetSprite(IkonaZamku());
     zamek->SetRaycastTarget(false);
-    Rect(*zamek).SetAnchoredPosition(PoziceTlacitka(i) + eng::Vector2{0, 10});
+    Rect(*zamek).SetAnchoredPosition({0, 10});
     tlacitko->status.zamceno.grafika = &zamek->gameObject();
     for (int typ = 0; typ < 5; ++typ)
         tlacitko->typ.push_back({JmenoTypu(hra::MiseNastaveni::Typ(typ)), "", {}, kTypy[typ], {}});
@@ -123,11 +129,60 @@ hra::GUIZvetsujHodnotu_V2* Soucet(eng::Transform* panel, const char* jmeno, cons
     return c;
 }
 
+// Four columns in a headset and on a landscape screen; a portrait screen narrows the cells.
+void Mrizka(eng::RectTransform& obsah, int pocet) {
+    using G = eng::GridConstraint;
+    auto* grid = obsah.gameObject().AddComponent<eng::GridLayoutGroup>();
+    grid->SetCellSize(kBunka);
+    grid->SetSpacing(kMezera);
+    grid->SetConstraint(G::FixedColumnCount);
+    grid->SetConstraintCount(kSloupcu);
+    grid->SetChildAlignment(eng::TextAnchor::UpperCenter);
+    const int radku = (pocet + kSloupcu - 1) / kSloupcu;
+    obsah.SetSizeDelta({0, float(radku) * kBunka.y + float(radku - 1) * kMezera.y});
+    auto* layout = obsah.gameObject().AddComponent<hra::GUILayoutNastaveni>();
+    layout->gridLayout.layout = grid;
+    layout->gridLayout.VR = {kBunka, G::FixedColumnCount, kSloupcu};
+    layout->gridLayout.landscape = {kBunka, G::FixedColumnCount, kSloupcu};
+    layout->gridLayout.portrait = {{150, kBunka.y}, G::FixedColumnCount, kSloupcu};
+}
+
+eng::Button* TlacitkoPosunu(eng::Transform* panel, const char* jmeno, float y, hra::GUIScrollRectOvladani* o, float smer) {
+    eng::Button* b = DefaultControls::CreateButton(panel, jmeno, jmeno);
+    Rect(*b).SetSizeDelta({150, 60});
+    Rect(*b).SetAnchoredPosition({540, y});
+    b->onClick.AddSceneListener(o, [smer](hra::GUIScrollRectOvladani& c) { c.ProvedPosunTlacitkem(smer); });
+    return b;
+}
+
+// The mission list scrolls: by its buttons, after the selection with keys and pad, and an arrow
+// shows once it stands at its bottom. Its top row keeps the place of the flat grid before it.
+eng::Transform* BuildSeznam(eng::Transform* panel, int pocet) {
+    eng::ScrollRect* scroll = DefaultControls::CreateScrollView(panel, "Seznam", {kSloupcu * kBunka.x + 3 * kMezera.x, kVyskaSeznamu});
+    scroll->GetComponent<eng::Image>()->SetColor(eng::Color::clear());
+    scroll->SetHorizontal(false);
+    scroll->SetInertia(false);
+    Rect(*scroll).SetAnchoredPosition({0, 225 - kVyskaSeznamu / 2});
+    Mrizka(*scroll->content(), pocet);
+    auto* o = scroll->gameObject().AddComponent<hra::GUIScrollRectOvladani>();
+    o->scrollRect = scroll;
+    o->pocetSloupcuTlacitek = kSloupcu;
+    o->omezeni.aktivni = true;
+    TlacitkoPosunu(panel, "Scroll up", 170, o, 0.5f);
+    TlacitkoPosunu(panel, "Scroll down", 45, o, -0.5f);
+    eng::Text* sipka = Popisek(panel, "Hint", "\u25B2 \u25B2 \u25B2", {0, -30}, 30, {300, 40});
+    sipka->SetColor(kZluta);
+    auto* hint = sipka->gameObject().AddComponent<hra::GUIScrollRectIndikator>();
+    hint->scrollRect = scroll;
+    return scroll->content();
+}
+
 void BuildLevelMenu(hra::LevelManager& lm, hra::Engine* engine, hra::PanelManager* panels) {
     eng::GameObject* mise = panels->NajdiPanelPodleJmena(panel::kMise);
     eng::Transform* p = &mise->transform();
+    eng::Transform* seznam = BuildSeznam(p, int(scenes::Mise().size()));
     for (int i = 0; i < int(scenes::Mise().size()); ++i) {
-        LevelSpousteni_V2* t = Tlacitko(p, i);
+        LevelSpousteni_V2* t = Tlacitko(seznam, i);
         Mise(t, scenes::Mise()[std::size_t(i)], engine);
         lm.level.push_back({"", t});
     }

@@ -130,7 +130,8 @@ void BuildPanels(Stavitel& s) {
     s.Zpet(ingame, pauza);
 
     eng::GameObject* pauzaPanel = s.Panel(kPauza, "PAUSE", Pauza::Aktivace);
-    s.Zpet(pauzaPanel, s.Tlacitko(pauzaPanel, "Resume", 0, kIngame));
+    // Its countdown shows the run again.
+    s.Zpet(pauzaPanel, s.Tlacitko(pauzaPanel, "Resume", 0));
     s.Tlacitko(pauzaPanel, "Menu", 1);
 
     BuildNastaveni(s);

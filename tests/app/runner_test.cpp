@@ -912,7 +912,9 @@ void DokonceneMiseDo(const test::TempDir& dir, int mise) {
 TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
     test::TempDir dir;
     DokonceneMiseDo(dir, 9);
-    std::string state = RunMise(dir, "1.0 click Missions\n2.0 click Mission 9\n", 1300);
+    // The third row of the list shows once it is scrolled down.
+    std::string state =
+        RunMise(dir, "1.0 click Missions\n1.2 click Scroll down\n2.4 click Scroll down\n3.6 click Mission 9\n", 1450);
     EXPECT_EQ(Field(state, "litatko"), "Explorer") << state;
     EXPECT_EQ(Field(state, "mode"), "0") << state;
     EXPECT_EQ(Field(state, "levelIndex"), "8") << state;
@@ -999,7 +1001,8 @@ TEST(RunnerHeadset, TheControllersBackButtonsGoBackOncePerPress) {
 }
 
 // Under the offscreen driver, through the rig: a run's panel travels with it, so well into the
-// flight its "Pause" button still stands in the view's top right corner.
+// flight its "Pause" button still stands toward the view's top right corner (in its VR place,
+// moved in from the corner).
 TEST(RunnerHeadset, ScreenshotShowsTheRunsPanelWithTheFlight) {
     test::TempDir dir;
     WriteScript(dir.File("shot.txt"), "1.5 click Arcade\n2.5 click Play\n4.2 screenshot " + dir.File("let.png") + "\n");
@@ -1008,9 +1011,9 @@ TEST(RunnerHeadset, ScreenshotShowsTheRunsPanelWithTheFlight) {
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(dir.File("let.png").c_str(), &w, &h, &n, 3);
     ASSERT_NE(px, nullptr) << out;
-    int tlacitko = 0;  // the light warm grey "Pause" button, 200 x 60 at the top right
-    for (int y = 25; y < 75; ++y)
-        for (int x = 1070; x < 1250; ++x) {
+    int tlacitko = 0;  // the light warm grey "Pause" button, 200 x 60 centred at (1010, 140)
+    for (int y = 115; y < 165; ++y)
+        for (int x = 920; x < 1100; ++x) {
             const unsigned char* c = px + 3 * (y * w + x);
             tlacitko += c[0] > 180 && c[1] > 170 && c[2] > 155 && c[0] > c[2] + 10;
         }

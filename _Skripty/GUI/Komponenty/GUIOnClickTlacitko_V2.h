@@ -1,7 +1,7 @@
 #pragma once
 // Presses a button when its input action (keys or gamepad buttons) is performed, while the
-// component is enabled: on a panel's button, the keys act only while the panel shows. Least
-// form: the input-bound press the garage and the events panel need.
+// component is enabled: on a panel's button, the keys act only while the panel shows. A press
+// invokes the click event directly, so a non-interactable button is pressed too.
 #include "engine/core/world.h"
 #include "engine/input/input_action.h"
 #include "engine/ui/button.h"
@@ -14,8 +14,9 @@ public:
     eng::Ref<eng::Button> tlacitko;
 
     // Invokes the click event directly, as a click would.
-    void Proved() {
-        if (tlacitko) tlacitko->onClick.Invoke();
+    void Proved() { Proved(tlacitko.get()); }
+    static void Proved(eng::Button* button) {
+        if (button) button->onClick.Invoke();
     }
 
     void Awake() override {
