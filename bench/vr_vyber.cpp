@@ -10,7 +10,7 @@
 #include "_Skripty/Scena/NactiScenuInit.h"
 #include "_Skripty/VR/VR_Kamera.h"
 #include "bench/support/menu_run.h"
-#include "engine/input/mouse.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/event_system.h"
 
 namespace {
@@ -19,15 +19,17 @@ using Clock = std::chrono::steady_clock;
 
 double Us(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::micro>(b - a).count(); }
 
-// The mouse over a named object, through the camera that shows it.
-bool MouseOn(const char* name) {
+// The mouse over a named object, through the camera that shows it; the error text, or null.
+const char* MouseOn(const char* name) {
     eng::GameObject* go = eng::GameObject::Find(name);
     hra::VR_Kamera* rig = hra::VR_Kamera::instance;
-    eng::Mouse* mouse = eng::Mouse::current();
-    if (!go || !rig || !rig->kamera || !mouse) return false;
-    mouse->SetPresent(true);
-    mouse->MoveTo(eng::Vector2(rig->kamera->WorldToScreenPoint(go->transform().position())));
-    return true;
+    eng::InputSystem* input = eng::InputSystem::Find();
+    if (!rig || !rig->kamera) return "the menu has no rig";
+    if (!go) return "the menu has no \"Arcade\"";
+    if (!input) return "the world has no input";
+    input->mouse().SetPresent(true);
+    input->mouse().MoveTo(eng::Vector2(rig->kamera->WorldToScreenPoint(go->transform().position())));
+    return nullptr;
 }
 
 void BM_VRMenuVyber(benchmark::State& state) {
@@ -37,12 +39,14 @@ void BM_VRMenuVyber(benchmark::State& state) {
         state.SkipWithError(chyba);
         return;
     }
-    if (!MouseOn("Arcade")) {
-        state.SkipWithError("no rig or no \"Arcade\" in the menu");
+    // Warm: the cover faded and the menu's entrance over; then the reticle eases onto the
+    // button and every list reaches its size.
+    for (int i = 0; i < 3 * 90; ++i) world->Frame(bench::kFrame);
+    if (const char* chyba = MouseOn("Arcade")) {
+        state.SkipWithError(chyba);
         return;
     }
-    // Warm: the cover faded, the reticle eased onto the menu, every list at its size.
-    for (int i = 0; i < 3 * 90; ++i) world->Frame(bench::kFrame);
+    for (int i = 0; i < 2 * 90; ++i) world->Frame(bench::kFrame);
     hra::VR_Kamera* rig = hra::VR_Kamera::instance;
     eng::EventSystem* udalosti = eng::EventSystem::current();
     eng::GameObject* vybrane = udalosti ? udalosti->currentSelectedGameObject() : nullptr;

@@ -110,6 +110,9 @@ void VR_Kamera::ZjisteniSelectable() {
         ReticleVelikost(r.worldPosition);
         break;
     }
+    // Between controls the reticle still settles on the interface: left in front of or behind it,
+    // off the hand's line, the look through it would miss the control the laser points at.
+    if (!soucasneVybrane_ && !vysledky_.empty()) ReticleVelikost(vysledky_.front().worldPosition);
     if (soucasneVybrane_ && soucasneVybrane_ != predchoziVybrane_) {
         predchoziVybrane_ = soucasneVybrane_;
         ProvedSelectable(*soucasneVybrane_);

@@ -135,8 +135,9 @@ private:
             e_.kind = Kind::MouseMove;
             return Point("mouse move");
         }
+        if (action == "over") return Named(Kind::MouseOver, "mouse over: missing the UI object name");
         if (action != "down" && action != "up")
-            return fmt::format("mouse: expected move, down or up, got {}", Quoted(action));
+            return fmt::format("mouse: expected move, over, down or up, got {}", Quoted(action));
         e_.kind = action == "down" ? Kind::MouseDown : Kind::MouseUp;
         const std::string_view name = words_.Next();
         const auto button = Lookup(kMouseButtons, name);

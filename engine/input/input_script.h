@@ -16,7 +16,7 @@ namespace eng {
 struct ScriptEvent {
     enum class Kind {
         KeyDown, KeyUp,
-        MouseMove, MouseDown, MouseUp,
+        MouseMove, MouseOver, MouseDown, MouseUp,
         TouchDown, TouchMove, TouchUp,
         PadConnect, PadDown, PadUp, PadAxis,
         Click, Screenshot,
@@ -40,7 +40,7 @@ struct ScriptEvent {
     XrSide xrSide = XrSide::Right;
     XrControl xrControl = XrControl::Primary;
     Vector3 angles{0.f};  // xr rotate: pitch, yaw, roll in degrees
-    std::string text;    // click: the object name; screenshot: the file
+    std::string text;    // click, mouse over: the object name; screenshot: the file
 };
 
 // Events sorted by time (lines with equal times keep their order). False with

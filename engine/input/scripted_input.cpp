@@ -101,7 +101,10 @@ void ScriptedInput::Apply(const ScriptEvent& e) {
         case Kind::TouchDown: input_.touchscreen().Begin(e.finger, ToScreen(e.point)); break;
         case Kind::TouchMove: input_.touchscreen().Move(e.finger, ToScreen(e.point)); break;
         case Kind::TouchUp: input_.touchscreen().End(e.finger, ToScreen(e.point)); break;
-        case Kind::Click: Click(e); break;
+        case Kind::MouseOver: PointAt(e); break;
+        case Kind::Click:
+            if (PointAt(e)) Press();
+            break;
         case Kind::Screenshot: Screenshot(e); break;
         case Kind::FocusLost: Application::SetFocused(false); break;
         case Kind::FocusGained: Application::SetFocused(true); break;
@@ -165,18 +168,23 @@ void ScriptedInput::ApplyXr(const ScriptEvent& e) {
     XR::SetFeature(id, kButtons[int(e.xrControl)], e.kind == Kind::XrButtonDown);
 }
 
-void ScriptedInput::Click(const ScriptEvent& e) {
+bool ScriptedInput::PointAt(const ScriptEvent& e) {
     const auto* holder = input_.world().Find<ClickResolverHolder>();
+    const char* what = e.kind == ScriptEvent::Kind::Click ? "click" : "mouse over";
     Vector2 centre(0.f);
     if (!holder || !holder->resolve) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI to click in", e.line, Excerpt(e.text));
-        return;
+        LogErrorf("Scripted input line {}: {} \"{}\": no UI to point at", e.line, what, Excerpt(e.text));
+        return false;
     }
     if (!holder->resolve(e.text, centre)) {
-        LogErrorf("Scripted input line {}: click \"{}\": no UI object of that name", e.line, Excerpt(e.text));
-        return;
+        LogErrorf("Scripted input line {}: {} \"{}\": no UI object of that name", e.line, what, Excerpt(e.text));
+        return false;
     }
     input_.mouse().MoveTo(centre);
+    return true;
+}
+
+void ScriptedInput::Press() {
     input_.mouse().Set(MouseButton::Left, true);
     clickHeld_ = true;
 }

@@ -43,7 +43,9 @@ private:
     void Apply(const ScriptEvent& e);
     void ApplyPad(const ScriptEvent& e);
     void ApplyXr(const ScriptEvent& e);
-    void Click(const ScriptEvent& e);
+    // Moves the mouse to the centre of the named UI object; false (logged) when there is none.
+    bool PointAt(const ScriptEvent& e);
+    void Press();
     void Screenshot(const ScriptEvent& e) const;
     // Window pixels, origin top left, to screen pixels, origin bottom left.
     static Vector2 ToScreen(Vector2 windowPixels);

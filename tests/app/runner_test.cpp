@@ -115,10 +115,17 @@ TEST(RunnerGame, ScreenshotShowsAPanelAndADialog) {
     for (int y = 40; y < 120; ++y)
         for (int x = 400; x < 880; ++x) title += at(x, y)[0] > 200 && at(x, y)[1] > 170 && at(x, y)[2] < 120;
     EXPECT_GT(title, 500);
-    const unsigned char* window = at(250, 250);  // the dialog window, darker than the panel behind it
+    // The dialog window, darker and bluer than the panel behind it, opens before the reticle,
+    // which rests on "Mission 2" at the top left.
     const unsigned char* panel = at(100, 650);
-    EXPECT_LT(window[0] + window[1] + window[2], panel[0] + panel[1] + panel[2]);
-    EXPECT_GT(window[2], window[0]);
+    const int pozadi = panel[0] + panel[1] + panel[2];
+    int window = 0;
+    for (int y = 150; y < 400; ++y)
+        for (int x = 20; x < 700; ++x) {
+            const unsigned char* c = at(x, y);
+            window += c[0] + c[1] + c[2] < pozadi - 20 && c[2] > c[0] + 20;
+        }
+    EXPECT_GT(window, 680 * 250 / 2);
     stbi_image_free(px);
 }
 

@@ -222,6 +222,22 @@ TEST_F(InputScripted, ClickMovesToTheResolvedCentrePressesAndReleasesNextFrame) 
     EXPECT_FALSE(eng::Mouse::current()->held(eng::MouseButton::Left));
 }
 
+// A mouse over moves the mouse onto the object as a click does, and presses nothing.
+TEST_F(InputScripted, MouseOverMovesToTheResolvedCentreWithoutAPress) {
+    eng::ScriptedInput::SetClickResolver([](std::string_view name, eng::Vector2& centre) {
+        if (name != "Arcade") return false;
+        centre = {300, 200};
+        return true;
+    });
+    Play("0.1 mouse over Arcade\n0.2 mouse over Nothing\n");
+    const std::string left = test::Timeline(tw, 20, [] {
+        return test::ButtonChar(eng::Mouse::current()->button(eng::MouseButton::Left));
+    });
+    EXPECT_EQ(left, Repeat(20, '.'));
+    EXPECT_EQ(eng::Mouse::current()->position(), eng::Vector2(300, 200)) << "an unknown name leaves it where it was";
+    EXPECT_TRUE(tw.log().Contains("line 2: mouse over \"Nothing\": no UI object of that name"));
+}
+
 TEST_F(InputScripted, ClickWithoutUiIsLoggedAndTheRunGoesOn) {
     Play("0.1 click Play\n0.2 key down A\n");
     tw.Step(18);
