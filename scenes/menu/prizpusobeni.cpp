@@ -91,7 +91,8 @@ void VRIngame(hra::PanelManager* panels) {
         cil->SetAnchoredPosition(z.anchoredPosition() + posun);
         return cil;
     };
-    eng::RectTransform* vrSkore = misto("VR Skore", skore, {0, -90});
+    // Below the cockpit's trap panel, which stands under the flat place.
+    eng::RectTransform* vrSkore = misto("VR Skore", skore, {0, -160});
     eng::RectTransform* vrPauza = misto("VR Pause", pauza, {-150, -90});
     auto* t = ingame->AddComponent<hra::GUITransform_V2>();
     t->autoProvadeni = hra::GUITransform_V2::AutoProvadeni::Start;

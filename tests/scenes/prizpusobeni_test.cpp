@@ -61,7 +61,7 @@ TEST_F(Prizpusobeni, InTheHeadsetVrSettingsShowsTheStorePortsBadgeAndTheRunsCorn
     Stiskni(kGaraz, "Play");
     tw.StepSeconds(1.5);
     ASSERT_EQ(Panel(), kIngame);
-    EXPECT_EQ(Prvek<eng::RectTransform>(kIngame, "Skore")->anchoredPosition(), eng::Vector2(0, 190)) << "from 280";
+    EXPECT_EQ(Prvek<eng::RectTransform>(kIngame, "Skore")->anchoredPosition(), eng::Vector2(0, 120)) << "from 280";
     EXPECT_EQ(Prvek<eng::RectTransform>(kIngame, "Pause")->anchoredPosition(), eng::Vector2(-270, -140));
 }
 
