@@ -9,9 +9,9 @@
 
 namespace hra {
 
-class GUIZobrazSchovej_V2 : public eng::Component {
+class GUIZobrazSchovej_V2 : public zobraz::AutoProvadeniKomponenta<GUIZobrazSchovej_V2> {
 public:
-    enum class AutoProvadeni { Vypnuto = 0, Awake = 1, Start = 2, OnEnable = 3, OnDisable = 4 };
+    using AutoProvadeni = zobraz::AutoProvadeni;
     enum class Podminky {
         TlacitkoveOvladani = 0, DotykoveOvladani = 1, Gamepad = 50, Shield = 60, TV = 100, AndroidTV = 200,
         AppleTV = 300, AR = 350, VR = 400, StandaloneVR = 410, DaydreamVR = 450, PicoVR = 455, Oculus = 457,
@@ -39,7 +39,6 @@ public:
         std::vector<eng::Ref<eng::Animator>> animatorAktivuj, animatorDeaktivuj;
     };
 
-    AutoProvadeni autoProvadeni = AutoProvadeni::Vypnuto;
     eng::Event<> init;
     PocetNacteniNastaveni pocetNacteni;
     std::vector<PodminkyKombinace> podminky;
@@ -48,16 +47,6 @@ public:
 
     bool Proved();
     static bool TestPodminky(Podminky podminka) { return zobraz::TestPodminky(int(podminka)); }
-
-    void Awake() override { Auto(AutoProvadeni::Awake); }
-    void Start() override { Auto(AutoProvadeni::Start); }
-    void OnEnable() override { Auto(AutoProvadeni::OnEnable); }
-    void OnDisable() override { Auto(AutoProvadeni::OnDisable); }
-
-private:
-    void Auto(AutoProvadeni kdy) {
-        if (autoProvadeni == kdy) Proved();
-    }
 };
 
 }  // namespace hra

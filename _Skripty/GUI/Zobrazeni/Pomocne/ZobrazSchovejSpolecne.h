@@ -10,6 +10,26 @@
 
 namespace hra::zobraz {
 
+// The moments at which both generations apply themselves.
+enum class AutoProvadeni { Vypnuto = 0, Awake = 1, Start = 2, OnEnable = 3, OnDisable = 4 };
+
+// Runs the component's Proved at the moment its autoProvadeni names.
+template <class Komponenta>
+class AutoProvadeniKomponenta : public eng::Component {
+public:
+    AutoProvadeni autoProvadeni = AutoProvadeni::Vypnuto;
+
+    void Awake() override { Auto(AutoProvadeni::Awake); }
+    void Start() override { Auto(AutoProvadeni::Start); }
+    void OnEnable() override { Auto(AutoProvadeni::OnEnable); }
+    void OnDisable() override { Auto(AutoProvadeni::OnDisable); }
+
+private:
+    void Auto(AutoProvadeni kdy) {
+        if (autoProvadeni == kdy) static_cast<Komponenta*>(this)->Proved();
+    }
+};
+
 // One condition by its stored value; values of no condition are false. The older generation
 // knows fewer conditions: its stored values outside its list are false too.
 bool TestPodminky(int hodnota, bool starsiGenerace = false);

@@ -7,9 +7,9 @@
 
 namespace hra {
 
-class GUIZobrazSchovej : public eng::Component {
+class GUIZobrazSchovej : public zobraz::AutoProvadeniKomponenta<GUIZobrazSchovej> {
 public:
-    enum class AutoProvadeni { Vypnuto = 0, Awake = 1, Start = 2, OnEnable = 3, OnDisable = 4 };
+    using AutoProvadeni = zobraz::AutoProvadeni;
     enum class Podminky {
         TlacitkoveOvladani = 0, DotykoveOvladani = 1, Gamepad = 50, Shield = 60, TV = 100, AndroidTV = 200,
         AppleTV = 300, AR = 350, VR = 400, StandaloneVR = 410, DaydreamVR = 450, PicoVR = 455, OculusRift = 460,
@@ -29,7 +29,6 @@ public:
     using Ovladace = std::vector<eng::Ref<eng::Selectable>>;
     using Animatory = std::vector<eng::Ref<eng::Animator>>;
 
-    AutoProvadeni autoProvadeni = AutoProvadeni::Vypnuto;
     bool testujNacteni = false;
     int pocetNacteni = 5;
     std::vector<PodminkyKombinace> podminky;
@@ -43,16 +42,6 @@ public:
     bool Proved();
     // A stored value of a condition this generation does not know is false.
     static bool TestPodminky(Podminky podminka) { return zobraz::TestPodminky(int(podminka), true); }
-
-    void Awake() override { Auto(AutoProvadeni::Awake); }
-    void Start() override { Auto(AutoProvadeni::Start); }
-    void OnEnable() override { Auto(AutoProvadeni::OnEnable); }
-    void OnDisable() override { Auto(AutoProvadeni::OnDisable); }
-
-private:
-    void Auto(AutoProvadeni kdy) {
-        if (autoProvadeni == kdy) Proved();
-    }
 };
 
 }  // namespace hra
