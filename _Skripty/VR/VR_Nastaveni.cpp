@@ -39,7 +39,10 @@ bool Je(VR mode, std::initializer_list<VR> modes) {
 }  // namespace
 
 VR_Kamera* VR_Nastaveni::Rig() const {
-    return instanceKamera_ ? instanceKamera_->gameObject().GetComponent<VR_Kamera>() : nullptr;
+    if (!instanceKamera_) return nullptr;
+    if (!rig_ || &rig_->gameObject() != &instanceKamera_->gameObject())
+        rig_ = instanceKamera_->gameObject().GetComponent<VR_Kamera>();
+    return static_cast<VR_Kamera*>(rig_.get());
 }
 
 void VR_Nastaveni::Start() {

@@ -103,6 +103,8 @@ private:
     eng::Ref<eng::Camera> kameraKomponenta_;
     eng::Ref<eng::GameObject> kameraCernaGO_;
     eng::Ref<eng::Transform> instanceKamera_;
+    // The rig's component, read every frame: looked up again once it is gone or the rig changed.
+    mutable eng::Ref<eng::Component> rig_;
     eng::RoutineHandle pozicePodleKamery_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <typeinfo>
+
 #include "engine/core/gameobject.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -36,16 +38,26 @@ float Canvas::scaleFactor() const {
     return scaler->ScaleFor({float(Screen::width()), float(Screen::height())});
 }
 
+namespace {
+// What GetComponent<Canvas> finds, by comparing types: nothing derives from Canvas, and the
+// canvas pass asks this of every canvas's ancestors each frame.
+Canvas* CanvasOn(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
+    return nullptr;
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
+        if (const Canvas* c = CanvasOn(t->gameObject()); c && c->isActiveAndEnabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+        if (Canvas* c = CanvasOn(t->gameObject()); c && c->isActiveAndEnabled()) root = c;
     return root;
 }
 

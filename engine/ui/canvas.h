@@ -17,7 +17,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);

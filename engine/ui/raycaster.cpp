@@ -15,18 +15,19 @@ namespace {
 
 constexpr float kOverlayRayStart = -100000.f;
 
-// A canvas to test, with what orders it among the others.
+// A canvas to test, with what orders it among the others, and the world-to-canvas matrix both
+// the ordering and the hit tests use.
 struct CanvasCast {
     Canvas* canvas;
+    RectTransform* root;
     Ray ray;
     bool overlay;
     float distance;
     int index;
+    Matrix4 fromWorld;
 };
 
-float CanvasDistance(Canvas& canvas, const Ray& ray) {
-    RectTransform* root = canvas.rectTransform();
-    Matrix4 fromWorld = root->worldToLocalMatrix();
+float CanvasDistance(const Matrix4& fromWorld, const Ray& ray) {
     float t;
     if (!MeetPlane(Vector3(fromWorld * Vector4(ray.origin, 1)), Vector3(fromWorld * Vector4(ray.direction, 0)), t))
         return std::numeric_limits<float>::infinity();
@@ -42,11 +43,9 @@ bool CastsBefore(const CanvasCast& a, const CanvasCast& b) {
 }
 
 void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResult>& out) {
-    RectTransform* root = cast.canvas->rectTransform();
-    Matrix4 toWorld = root->localToWorldMatrix();
-    Matrix4 fromWorld = glm::inverse(toWorld);
-    Vector3 origin(fromWorld * Vector4(cast.ray.origin, 1));
-    Vector3 direction(fromWorld * Vector4(cast.ray.direction, 0));
+    RectTransform* root = cast.root;
+    Vector3 origin(cast.fromWorld * Vector4(cast.ray.origin, 1));
+    Vector3 direction(cast.fromWorld * Vector4(cast.ray.direction, 0));
     std::size_t first = out.size();
     int depth = 0;
     WalkCanvas(*root, [&](RectTransform& rt, const ClipRect& clip) {
@@ -89,11 +88,13 @@ void Raycast(Vector2 screen, std::vector<RaycastResult>& out, MakeRay&& makeRay)
     const std::vector<Canvas*>& roots = ui->rootCanvases();
     for (std::size_t i = 0; i < roots.size(); ++i) {
         Canvas* c = roots[i];
-        if (!c->rectTransform()) continue;
+        RectTransform* root = c->rectTransform();
+        if (!root) continue;
         c->FitToScreen();
-        CanvasCast cast{c, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i)};
+        CanvasCast cast{c, root, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i), {}};
         if (!makeRay(*c, cast.ray)) continue;
-        cast.distance = cast.overlay ? 0.f : CanvasDistance(*c, cast.ray);
+        cast.fromWorld = glm::inverse(root->localToWorldMatrix());
+        cast.distance = cast.overlay ? 0.f : CanvasDistance(cast.fromWorld, cast.ray);
         casts.push_back(cast);
     }
     std::sort(casts.begin(), casts.end(), CastsBefore);
@@ -120,7 +121,20 @@ bool ScreenRay(const Canvas& canvas, Vector2 screen, Ray& out) {
 }
 
 void RaycastScreen(Vector2 screen, std::vector<RaycastResult>& out) {
-    Raycast(screen, out, [screen](const Canvas& c, Ray& ray) { return ScreenRay(c, screen, ray); });
+    // World-space canvases seen by one camera share its ray.
+    const Camera* camera = nullptr;
+    Ray cameraRay;
+    Raycast(screen, out, [&](const Canvas& c, Ray& ray) {
+        if (c.renderMode() == RenderMode::ScreenSpaceOverlay) return ScreenRay(c, screen, ray);
+        const Camera* own = c.eventCamera();
+        if (!own) return false;
+        if (own != camera) {
+            camera = own;
+            cameraRay = own->ScreenPointToRay(screen);
+        }
+        ray = cameraRay;
+        return true;
+    });
 }
 
 void RaycastWorld(const Ray& worldRay, std::vector<RaycastResult>& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "_Skripty/_Engine/Blok/BlokZnicitelny.h"
+#include "_Skripty/Gameobject/PresnaKomponenta.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "engine/util/random.h"
 
@@ -53,7 +54,7 @@ void Blok::VratBloky() {
     for (auto it = polozene_.rbegin(); it != polozene_.rend(); ++it) {
         eng::GameObject* kopie = it->get();
         if (!kopie) continue;
-        if (auto* znicitelny = kopie->GetComponent<BlokZnicitelny>()) znicitelny->VratRozbity();
+        if (auto* znicitelny = PresnaKomponenta<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
         VratKopii(poll, *kopie);
     }
     polozene_.clear();

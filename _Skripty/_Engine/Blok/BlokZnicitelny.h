@@ -8,7 +8,7 @@
 
 namespace hra {
 
-class BlokZnicitelny : public eng::Component {
+class BlokZnicitelny final : public eng::Component {
 public:
     // Built of pieces with rigid bodies.
     eng::Ref<eng::GameObject> novyObjekt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_Skripty/Gameobject/PresnaKomponenta.h"
 #include "engine/physics/rigidbody.h"
 
 namespace hra {
@@ -31,7 +32,8 @@ std::size_t PollKopii::DruhSablony(const eng::GameObject& sablona) {
     eng::Transform* spolecne = parkoviste_ ? &parkoviste_->transform() : nullptr;
     eng::GameObject* vlastni = eng::GameObject::Create(sablona.name(), spolecne);
     vlastni->SetActive(false);
-    druhy_.push_back({&sablona, &vlastni->transform(), 0, {}});
+    const bool tela = !sablona.GetComponentsInChildren<eng::Rigidbody>(true).empty();
+    druhy_.push_back({&sablona, &vlastni->transform(), 0, {}, tela});
     return druhy_.size() - 1;
 }
 
@@ -56,7 +58,7 @@ eng::GameObject* PollKopii::Pujc(const eng::GameObject& sablona, eng::Transform*
         kopie = druhy_[i].volne.back().get();
         druhy_[i].volne.pop_back();
     }
-    Obnov(sablona, *kopie);
+    Obnov(sablona, *kopie, druhy_[i].tela);
     kopie->transform().SetParent(rodic, false);
     kopie->transform().SetPositionAndRotation(pozice, rotace);
     kopie->SetActive(true);
@@ -64,7 +66,7 @@ eng::GameObject* PollKopii::Pujc(const eng::GameObject& sablona, eng::Transform*
 }
 
 void PollKopii::Vrat(eng::GameObject& kopie) {
-    const KopieSablony* znacka = kopie.GetComponent<KopieSablony>();
+    const KopieSablony* znacka = PresnaKomponenta<KopieSablony>(kopie);
     if (!znacka || znacka->druh < 0 || znacka->druh >= int(druhy_.size())) {
         eng::Destroy(&kopie);
         return;
@@ -89,7 +91,7 @@ int PollKopii::PocetVolnych(const eng::GameObject& sablona) const {
 }
 
 // Component lists match up to the template's length: the marker comes last.
-void PollKopii::Obnov(const eng::GameObject& sablona, eng::GameObject& kopie) {
+void PollKopii::Obnov(const eng::GameObject& sablona, eng::GameObject& kopie, bool tela) {
     const eng::Transform& t = sablona.transform();
     eng::Transform& k = kopie.transform();
     k.SetLocalPosition(t.localPosition());
@@ -100,13 +102,13 @@ void PollKopii::Obnov(const eng::GameObject& sablona, eng::GameObject& kopie) {
     const auto& komponenty = kopie.components();
     for (std::size_t i = 1; i < std::min(vzory.size(), komponenty.size()); ++i) {
         komponenty[i]->SetEnabled(vzory[i]->enabled());
-        ObnovTelo(*vzory[i], *komponenty[i]);
+        if (tela) ObnovTelo(*vzory[i], *komponenty[i]);
     }
     std::size_t deti = std::min(t.children().size(), k.children().size());
     for (std::size_t i = 0; i < deti; ++i) {
         eng::GameObject& dite = k.children()[i]->gameObject();
         dite.SetActive(t.children()[i]->gameObject().activeSelf());
-        Obnov(t.children()[i]->gameObject(), dite);
+        Obnov(t.children()[i]->gameObject(), dite, tela);
     }
 }
 

@@ -12,7 +12,7 @@
 namespace hra {
 
 // Which template of its pool a copy came from.
-class KopieSablony : public eng::Component {
+class KopieSablony final : public eng::Component {
 public:
     int druh = -1;
 };
@@ -39,12 +39,15 @@ private:
         eng::Ref<eng::Transform> parkoviste;
         int vyrobeno = 0;
         std::vector<eng::Ref<eng::GameObject>> volne;
+        // Whether the template's tree holds a body: most hold none, and their copies then skip
+        // the per-component search for one.
+        bool tela = false;
     };
 
     std::size_t DruhSablony(const eng::GameObject& sablona);
     void Vyrob(std::size_t druh);
     // Puts the copy's tree back to the template's, for the parts the template has.
-    static void Obnov(const eng::GameObject& sablona, eng::GameObject& kopie);
+    static void Obnov(const eng::GameObject& sablona, eng::GameObject& kopie, bool tela);
 
     eng::Ref<eng::GameObject> parkoviste_;
     std::vector<Druh> druhy_;
