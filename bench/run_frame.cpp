@@ -8,7 +8,8 @@
 // difference of the two. BM_RenderedRunFrame draws every frame with the GL
 // backend at 1280 x 720 under SDL's offscreen driver (set unless SDL_VIDEODRIVER is given),
 // the corridor and the run's panel as a player sees them, waiting each frame for the device to
-// finish.
+// finish, and reports the game's own processor time per frame beside it (the backend's drawing
+// and waiting left out).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -108,7 +109,8 @@ BENCHMARK_CAPTURE(BM_RunFramePhone, touch_stick, true)->Iterations(30 * 90)->Uni
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     eng::World world;
-    if (!bench::UseOffscreenGl(state)) return;
+    bench::TimedBackend* backend = bench::UseTimedOffscreenGl(state);
+    if (!backend) return;
     if (const char* chyba = bench::FlyRun(world, {}, false)) {
         state.SkipWithError(chyba);
         return;
@@ -117,16 +119,25 @@ void BM_RenderedRunFrame(benchmark::State& state) {
     eng::RenderServer& server = eng::RenderServer::Get();
     server.backend().WaitIdle();
 
-    std::vector<double> ms;
+    // The game's share: the main thread's processor time in the frame outside the backend.
+    std::vector<double> ms, gameMs;
     ms.reserve(std::size_t(state.max_iterations));
+    gameMs.reserve(std::size_t(state.max_iterations));
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        double cpu0 = bench::ThreadMs(), inBackend0 = backend->cpuMs();
         auto t0 = Clock::now();
         world.Frame(kFrame);
         server.backend().WaitIdle();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        gameMs.push_back(bench::ThreadMs() - cpu0 - (backend->cpuMs() - inBackend0));
     }
     bench::ReportTimes(state, ms);
+    double total = 0;
+    for (double g : gameMs) total += g;
+    state.counters["game_cpu_mean_ms"] = gameMs.empty() ? 0 : total / double(gameMs.size());
+    state.counters["game_cpu_p50_ms"] = bench::Percentile(gameMs, 0.50);
+    state.counters["game_cpu_p99_ms"] = bench::Percentile(gameMs, 0.99);
     state.counters["visible_renderers"] = server.stats().visibleRenderers;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
 }
