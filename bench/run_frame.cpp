@@ -6,7 +6,8 @@
 // on top, silent (music stopped), and with its render frame read each frame (so built as a
 // window run builds it, though nothing draws it); and on a phone (the headset mode switched
 // off, as a failed XR start does) steered by keys or by a finger held on the touch stick,
-// whose cost is the difference of the two. BM_RenderedRunFrame draws every frame with the GL
+// whose cost is the difference of the two (BM_StickShare measures that difference within one
+// run). BM_RenderedRunFrame draws every frame with the GL
 // backend at 1280 x 720 under SDL's offscreen driver (set unless SDL_VIDEODRIVER is given),
 // the corridor and the run's panel as a player sees them, waiting each frame for the device to
 // finish, and reports the game's own processor time per frame beside it (the backend's drawing
@@ -110,6 +111,55 @@ void BM_RunFramePhone(benchmark::State& state, bool prst) {
 }
 BENCHMARK_CAPTURE(BM_RunFramePhone, keys, false)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFramePhone, touch_stick, true)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+
+// The stick's share of a phone run's frame. Two separate runs on a shared machine drift apart by
+// more than the stick costs, so this flies one run and every second puts the finger on the
+// stick or lifts it (the keys holding the lean while it is up), comparing the two halves'
+// frames as BM_ProbeShare does: `p99_delta_us` is the stick's share of the 99th percentile.
+void BM_StickShare(benchmark::State& state) {
+    eng::World world;
+    const char* chyba = nullptr;
+    const char* start = bench::FlyRun(world, [&] { chyba = NaTelefon(world); });
+    if (!chyba) chyba = start;
+    eng::Vector2 stred;
+    if (!chyba && !eng::UiSystem::Get().ScreenCentreOf("Rozsah", stred)) chyba = "the touch stick is not shown";
+    if (chyba) {
+        state.SkipWithError(chyba);
+        return;
+    }
+    bench::SteerAndWarm(world);
+    auto* klavesy = eng::FindObjectOfType<hra::OvladaniJoystickKlavesy>(true);
+    eng::Touchscreen& obrazovka = eng::InputSystem::Find()->touchscreen();
+    obrazovka.SetPresent(true);
+    const eng::Vector2 tah = stred + eng::Vector2(33, 11);
+    std::vector<double> prstem, klavesami;
+    prstem.reserve(std::size_t(state.max_iterations));
+    klavesami.reserve(std::size_t(state.max_iterations));
+    int snimek = 0;
+    for (auto _ : state) {
+        // A few frames after each switch let the stick and the pairs settle; they count for neither half.
+        const int vSekunde = snimek % 90;
+        const bool prst = (snimek / 90) % 2 == 0;
+        if (vSekunde == 0) {
+            if (prst) obrazovka.Begin(0, stred);
+            else obrazovka.End(0, tah);
+            if (klavesy) klavesy->vysledekJoysticku = prst ? eng::Vector2(0) : bench::kLeanedSteering;
+        } else if (vSekunde == 1 && prst) {
+            obrazovka.Move(0, tah);
+        }
+        const double t0 = bench::ThreadMs();
+        world.Frame(kFrame);
+        const double ms = bench::ThreadMs() - t0;
+        if (vSekunde >= 5) (prst ? prstem : klavesami).push_back(ms);
+        ++snimek;
+    }
+    state.counters["p99_stick_ms"] = bench::Percentile(prstem, 0.99);
+    state.counters["p99_keys_ms"] = bench::Percentile(klavesami, 0.99);
+    state.counters["p99_delta_us"] = 1000 * (bench::Percentile(prstem, 0.99) - bench::Percentile(klavesami, 0.99));
+    state.counters["p50_delta_us"] = 1000 * (bench::Percentile(prstem, 0.5) - bench::Percentile(klavesami, 0.5));
+}
+// 60 s of flight, half of it with the finger on the stick.
+BENCHMARK(BM_StickShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     eng::World world;

@@ -1,11 +1,11 @@
 #include "engine/ui/canvas.h"
 
-#include <typeinfo>
-
+#include "engine/core/exact_component.h"
 #include "engine/core/gameobject.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/util/log.h"
@@ -30,34 +30,24 @@ void Canvas::SetRenderMode(RenderMode mode) {
     FitToScreen();
 }
 
-RectTransform* Canvas::rectTransform() const { return RectOf(*this); }
+RectTransform* Canvas::rectTransform() const { return ui::AsRect(&transform()); }
 
 float Canvas::scaleFactor() const {
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const CanvasScaler* scaler = ExactComponent<CanvasScaler>(gameObject());
     if (!scaler || !scaler->enabled()) return 1;
     return scaler->ScaleFor({float(Screen::width()), float(Screen::height())});
 }
 
-namespace {
-// What GetComponent<Canvas> finds, by comparing types: nothing derives from Canvas, and the
-// canvas pass asks this of every canvas's ancestors each frame.
-Canvas* CanvasOn(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
-    return nullptr;
-}
-}  // namespace
-
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (const Canvas* c = CanvasOn(t->gameObject()); c && c->isActiveAndEnabled()) return false;
+        if (const Canvas* c = ExactComponent<Canvas>(t->gameObject()); c && c->isActiveAndEnabled()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (Canvas* c = CanvasOn(t->gameObject()); c && c->isActiveAndEnabled()) root = c;
+        if (Canvas* c = ExactComponent<Canvas>(t->gameObject()); c && c->isActiveAndEnabled()) root = c;
     return root;
 }
 
@@ -68,8 +58,9 @@ Camera* Canvas::eventCamera() const {
 }
 
 void Canvas::FitToScreen() {
+    if (renderMode_ != RenderMode::ScreenSpaceOverlay) return;
     RectTransform* rt = rectTransform();
-    if (!rt || renderMode_ != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
+    if (!rt || !isRootCanvas()) return;
     float scale = scaleFactor();
     Vector2 screen(float(Screen::width()), float(Screen::height()));
     if (rt->anchorMin() != Vector2(0)) rt->SetAnchorMin(Vector2(0));

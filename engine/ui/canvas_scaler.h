@@ -9,7 +9,7 @@ namespace eng {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     ScaleMode uiScaleMode() const { return mode_; }
     void SetUiScaleMode(ScaleMode mode);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "_Skripty/_Engine/Blok/BlokZnicitelny.h"
-#include "_Skripty/Gameobject/PresnaKomponenta.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
+#include "engine/core/exact_component.h"
 #include "engine/util/random.h"
 
 namespace hra {
@@ -54,7 +54,7 @@ void Blok::VratBloky() {
     for (auto it = polozene_.rbegin(); it != polozene_.rend(); ++it) {
         eng::GameObject* kopie = it->get();
         if (!kopie) continue;
-        if (auto* znicitelny = PresnaKomponenta<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
+        if (auto* znicitelny = eng::ExactComponent<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
         VratKopii(poll, *kopie);
     }
     polozene_.clear();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "_Skripty/Gameobject/PresnaKomponenta.h"
+#include "engine/core/exact_component.h"
 #include "engine/physics/rigidbody.h"
 
 namespace hra {
@@ -66,7 +66,7 @@ eng::GameObject* PollKopii::Pujc(const eng::GameObject& sablona, eng::Transform*
 }
 
 void PollKopii::Vrat(eng::GameObject& kopie) {
-    const KopieSablony* znacka = PresnaKomponenta<KopieSablony>(kopie);
+    const KopieSablony* znacka = eng::ExactComponent<KopieSablony>(kopie);
     if (!znacka || znacka->druh < 0 || znacka->druh >= int(druhy_.size())) {
         eng::Destroy(&kopie);
         return;
