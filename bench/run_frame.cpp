@@ -14,6 +14,7 @@
 // and waiting left out).
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <chrono>
 #include <vector>
 
@@ -113,9 +114,9 @@ BENCHMARK_CAPTURE(BM_RunFramePhone, keys, false)->Iterations(30 * 90)->Unit(benc
 BENCHMARK_CAPTURE(BM_RunFramePhone, touch_stick, true)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 // The stick's share of a phone run's frame. Two separate runs on a shared machine drift apart by
-// more than the stick costs, so this flies one run and every second puts the finger on the
-// stick or lifts it (the keys holding the lean while it is up), comparing the two halves'
-// frames as BM_ProbeShare does: `p99_delta_us` is the stick's share of the 99th percentile.
+// more than the stick costs, so this flies one run with the finger on the stick for half of its
+// seconds (the keys holding the lean in the others), comparing the two halves' frames as
+// BM_ProbeShare does: `p99_delta_us` is the stick's share of the 99th percentile.
 void BM_StickShare(benchmark::State& state) {
     eng::World world;
     const char* chyba = nullptr;
@@ -136,14 +137,18 @@ void BM_StickShare(benchmark::State& state) {
     prstem.reserve(std::size_t(state.max_iterations));
     klavesami.reserve(std::size_t(state.max_iterations));
     int snimek = 0;
+    bool drzi = false;
     for (auto _ : state) {
-        // A few frames after each switch let the stick and the pairs settle; they count for neither half.
+        // Which seconds hold the finger follows the Thue-Morse sequence, so the corridor's
+        // periodic segment frames fall into both halves alike. A few frames after each second's
+        // start let the stick and the pairs settle; they count for neither half.
         const int vSekunde = snimek % 90;
-        const bool prst = (snimek / 90) % 2 == 0;
-        if (vSekunde == 0) {
+        const bool prst = std::popcount(unsigned(snimek / 90)) % 2 == 0;
+        if (vSekunde == 0 && prst != drzi) {
             if (prst) obrazovka.Begin(0, stred);
             else obrazovka.End(0, tah);
             if (klavesy) klavesy->vysledekJoysticku = prst ? eng::Vector2(0) : bench::kLeanedSteering;
+            drzi = prst;
         } else if (vSekunde == 1 && prst) {
             obrazovka.Move(0, tah);
         }
