@@ -1,11 +1,12 @@
 // What the autopilot probes cost a run's frame. BM_RunFrameProbes measures the real game's run
 // as BM_RunFrame does, once with the probe set following the body and once with it switched
 // off, steady frames checked for heap allocations. On a shared machine two separate runs drift
-// apart by more than the probes cost, so BM_ProbeShare flies one run and switches the probe set
-// on and off every second, comparing the two halves' frames: `p99_delta_us` is the probes'
+// apart by more than the probes cost, so BM_ProbeShare flies one run with the probe set on for
+// half of its seconds, comparing the two halves' frames: `p99_delta_us` is the probes'
 // share of the 99th percentile.
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <vector>
 
 #include "_Skripty/_Engine/Autopilot/AutopilotManager.h"
@@ -49,9 +50,11 @@ void BM_ProbeShare(benchmark::State& state) {
     vypnuto.reserve(std::size_t(state.max_iterations));
     int snimek = 0;
     for (auto _ : state) {
-        // A few frames after each switch let the pairs settle; they count for neither half.
+        // Which seconds have the probes follows the Thue-Morse sequence, so the corridor's periodic
+        // segment frames fall into both halves alike. A few frames after each second's start let
+        // the pairs settle; they count for neither half.
         const int vSekunde = snimek % 90;
-        if (vSekunde == 0) sada.SetActive((snimek / 90) % 2 == 0);
+        if (vSekunde == 0) sada.SetActive(std::popcount(unsigned(snimek / 90)) % 2 == 0);
         const double t0 = bench::ThreadMs();
         world.Frame(bench::kFrame);
         const double ms = bench::ThreadMs() - t0;
