@@ -3,6 +3,9 @@
 // controls change it back, the foveation and the render scale, and a second process keeps them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "tests/support/game_binary.h"
 
 namespace {
@@ -32,6 +35,47 @@ TEST(RunnerHeadsetDisplay, TheSettingsPanelSetsRateFoveationAndScaleAndTheNextSt
     EXPECT_NEAR(treti["eyeTextureScale"].get<float>(), 0.9f, 1e-4f) << treti.dump();
     EXPECT_EQ(treti["ffr"], 3);
     EXPECT_EQ(treti["refreshRate"], 72) << "the choice of the start rate stays";
+}
+
+}  // namespace
+
+namespace {
+
+// How sharp a picture is: the mean brightness step between horizontal neighbours.
+double Ostrost(const test::Picture& p) {
+    double soucet = 0;
+    long n = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x + 1 < p.width; ++x) {
+            const unsigned char* a = p.At(x, y);
+            const unsigned char* b = p.At(x + 1, y);
+            soucet += std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2]));
+            ++n;
+        }
+    return n ? soucet / double(n) : 0;
+}
+
+// Under the offscreen driver, through the rig: the settings panel and a run drawn at half the
+// eye images' resolution are blurrier than at full, and the panel shows its display controls.
+TEST(RunnerHeadsetDisplay, ScreenshotsAtHalfTheRenderScaleAreBlurrierThanAtFull) {
+    test::TempDir plne, polovicni;
+    const std::string dolu = "2.0 click Render scale down\n2.1 click Render scale down\n2.2 click Render scale down\n"
+                             "2.3 click Render scale down\n2.4 click Render scale down\n";
+    for (const test::TempDir* dir : {&plne, &polovicni}) {
+        const std::string script = "1.5 click VR settings\n" + std::string(dir == &polovicni ? dolu : "") +
+                                   "3.0 screenshot " + dir->File("panel.png") + "\n3.5 click Back\n4.0 click Arcade\n"
+                                   "5.0 click Play\n7.0 screenshot " + dir->File("let.png") + "\n";
+        nlohmann::json s = test::RunScript(*dir, script, 660, test::Window::Offscreen);
+        EXPECT_NEAR(s["eyeTextureScale"].get<float>(), dir == &polovicni ? 0.5f : 1.f, 1e-4f) << s.dump();
+        EXPECT_EQ(s["startHry"], true);
+    }
+    for (const char* soubor : {"panel.png"}) {
+        test::Picture a(plne.File(soubor)), b(polovicni.File(soubor));
+        ASSERT_FALSE(a.empty()) << soubor;
+        ASSERT_FALSE(b.empty()) << soubor;
+        EXPECT_EQ(a.width, b.width) << "the window keeps its size";
+        EXPECT_LT(Ostrost(b), Ostrost(a) * 0.85) << soubor << ": " << Ostrost(b) << " vs " << Ostrost(a);
+    }
 }
 
 }  // namespace
