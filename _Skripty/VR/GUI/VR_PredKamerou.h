@@ -8,9 +8,9 @@ namespace hra {
 
 class VR_PredKamerou : public eng::Component {
 public:
-    // Metres before the camera and above its line of sight.
+    // Metres before the camera and above its line of sight (below it: under a result panel's buttons).
     float vzdalenost = 0.55f;
-    float vyska = 0.12f;
+    float vyska = -0.17f;
 
     void OnEnable() override { Umisti(); }
     void LateUpdate() override { Umisti(); }
