@@ -55,26 +55,56 @@ double Ostrost(const test::Picture& p) {
     return n ? soucet / double(n) : 0;
 }
 
-// Under the offscreen driver, through the rig: the settings panel and a run drawn at half the
-// eye images' resolution are blurrier than at full, and the panel shows its display controls.
+// How far two pictures of one size are apart once both are averaged over 16-pixel squares: what
+// they show, whatever their sharpness.
+double RozdilObsahu(const test::Picture& a, const test::Picture& b) {
+    constexpr int k = 16;
+    double soucet = 0;
+    long n = 0;
+    for (int by = 0; by + k <= a.height; by += k)
+        for (int bx = 0; bx + k <= a.width; bx += k)
+            for (int c = 0; c < 3; ++c) {
+                long sa = 0, sb = 0;
+                for (int y = by; y < by + k; ++y)
+                    for (int x = bx; x < bx + k; ++x) {
+                        sa += a.At(x, y)[c];
+                        sb += b.At(x, y)[c];
+                    }
+                soucet += std::abs(double(sa - sb)) / (k * k);
+                ++n;
+            }
+    return n ? soucet / double(n) : 0;
+}
+
+// Under the offscreen driver, through the rig: the settings panel with its display controls,
+// set to half the eye images' resolution, is blurrier than at full; so is the same run flown by
+// the next process, which keeps the scale, while it shows the same corridor.
 TEST(RunnerHeadsetDisplay, ScreenshotsAtHalfTheRenderScaleAreBlurrierThanAtFull) {
     test::TempDir plne, polovicni;
     const std::string dolu = "2.0 click Render scale down\n2.1 click Render scale down\n2.2 click Render scale down\n"
                              "2.3 click Render scale down\n2.4 click Render scale down\n";
     for (const test::TempDir* dir : {&plne, &polovicni}) {
-        const std::string script = "1.5 click VR settings\n" + std::string(dir == &polovicni ? dolu : "") +
-                                   "3.0 screenshot " + dir->File("panel.png") + "\n3.5 click Back\n4.0 click Arcade\n"
-                                   "5.0 click Play\n7.0 screenshot " + dir->File("let.png") + "\n";
-        nlohmann::json s = test::RunScript(*dir, script, 660, test::Window::Offscreen);
-        EXPECT_NEAR(s["eyeTextureScale"].get<float>(), dir == &polovicni ? 0.5f : 1.f, 1e-4f) << s.dump();
+        const float meritko = dir == &polovicni ? 0.5f : 1.f;
+        const std::string nastaveni = "1.5 click VR settings\n" + std::string(dir == &polovicni ? dolu : "") +
+                                      "3.0 screenshot " + dir->File("panel.png") + "\n";
+        nlohmann::json s = test::RunScript(*dir, nastaveni, 300, test::Window::Offscreen);
+        EXPECT_NEAR(s["eyeTextureScale"].get<float>(), meritko, 1e-4f) << s.dump();
+        EXPECT_EQ(s["uiItems"]["Render scale"][0], true) << "the panel shows its display controls";
+        EXPECT_EQ(s["uiItems"]["Foveation high"][0], true);
+        EXPECT_EQ(s["uiItems"]["Highest refresh rate"][0], true);
+        const std::string let = "1.5 click Arcade\n2.5 click Play\n5.0 screenshot " + dir->File("let.png") + "\n";
+        s = test::RunScript(*dir, let, 480, test::Window::Offscreen);
+        EXPECT_NEAR(s["eyeTextureScale"].get<float>(), meritko, 1e-4f) << s.dump();
         EXPECT_EQ(s["startHry"], true);
     }
-    for (const char* soubor : {"panel.png"}) {
+    for (const char* soubor : {"panel.png", "let.png"}) {
         test::Picture a(plne.File(soubor)), b(polovicni.File(soubor));
         ASSERT_FALSE(a.empty()) << soubor;
         ASSERT_FALSE(b.empty()) << soubor;
-        EXPECT_EQ(a.width, b.width) << "the window keeps its size";
+        ASSERT_EQ(a.width, b.width) << "the window keeps its size";
+        ASSERT_EQ(a.height, b.height);
         EXPECT_LT(Ostrost(b), Ostrost(a) * 0.85) << soubor << ": " << Ostrost(b) << " vs " << Ostrost(a);
+        EXPECT_LT(RozdilObsahu(a, b), 12) << soubor << ": the same picture";
     }
 }
 
