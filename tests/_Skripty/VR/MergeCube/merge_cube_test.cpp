@@ -140,6 +140,8 @@ protected:
 TEST_F(KostkaVMenu, ALostCubePausesTheRunAndAFoundOneResumesIt) {
     tw.Step(2);
     EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+    EXPECT_TRUE(hra::PanelManager::instance->NajdiPanelPodleJmena(scenes::kPauzaMergeCube)->activeSelf())
+        << "shown at the run's start, not only current";
     EXPECT_TRUE(m->ztracenoPanel);
     EXPECT_EQ(eng::Time::timeScale(), 0) << "the lost panel pauses";
     Vidim(true);
