@@ -3,6 +3,7 @@
 // controls change it back, the foveation and the render scale, and a second process keeps them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,15 +42,20 @@ TEST(RunnerHeadsetDisplay, TheSettingsPanelSetsRateFoveationAndScaleAndTheNextSt
 
 namespace {
 
-// How sharp a picture is: the mean brightness step between horizontal neighbours.
-double Ostrost(const test::Picture& p) {
+// How sharp a picture is within a box: the mean brightness step between horizontal neighbours.
+struct Box {
+    int x0, y0, x1, y1;
+};
+constexpr Box kCele{0, 0, 1 << 20, 1 << 20};
+
+double Ostrost(const test::Picture& p, Box b = kCele) {
     double soucet = 0;
     long n = 0;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x + 1 < p.width; ++x) {
+    for (int y = std::max(b.y0, 0); y < std::min(b.y1, p.height); ++y)
+        for (int x = std::max(b.x0, 0); x + 1 < std::min(b.x1, p.width); ++x) {
             const unsigned char* a = p.At(x, y);
-            const unsigned char* b = p.At(x + 1, y);
-            soucet += std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) + std::abs(int(a[2]) - int(b[2]));
+            const unsigned char* c = p.At(x + 1, y);
+            soucet += std::abs(int(a[0]) - int(c[0])) + std::abs(int(a[1]) - int(c[1])) + std::abs(int(a[2]) - int(c[2]));
             ++n;
         }
     return n ? soucet / double(n) : 0;
@@ -80,6 +86,8 @@ double RozdilObsahu(const test::Picture& a, const test::Picture& b) {
 // set to half the eye images' resolution, is blurrier than at full; so is the same run flown by
 // the next process, which keeps the scale, while it shows the same corridor.
 TEST(RunnerHeadsetDisplay, ScreenshotsAtHalfTheRenderScaleAreBlurrierThanAtFull) {
+    // Runs before the tutorials' first-run hint existed.
+    setenv("LITATKO_SEEN_ONCE", "1", 1);
     test::TempDir plne, polovicni;
     const std::string dolu = "2.0 click Render scale down\n2.1 click Render scale down\n2.2 click Render scale down\n"
                              "2.3 click Render scale down\n2.4 click Render scale down\n";
@@ -92,19 +100,25 @@ TEST(RunnerHeadsetDisplay, ScreenshotsAtHalfTheRenderScaleAreBlurrierThanAtFull)
         EXPECT_EQ(s["uiItems"]["Render scale"][0], true) << "the panel shows its display controls";
         EXPECT_EQ(s["uiItems"]["Foveation high"][0], true);
         EXPECT_EQ(s["uiItems"]["Highest refresh rate"][0], true);
-        const std::string let = "1.5 click Arcade\n2.5 click Play\n5.0 screenshot " + dir->File("let.png") + "\n";
-        s = test::RunScript(*dir, let, 480, test::Window::Offscreen);
+        const std::string let = "1.5 click Arcade\n2.5 click Play\n4.2 screenshot " + dir->File("let.png") + "\n";
+        s = test::RunScript(*dir, let, 400, test::Window::Offscreen);
         EXPECT_NEAR(s["eyeTextureScale"].get<float>(), meritko, 1e-4f) << s.dump();
         EXPECT_EQ(s["startHry"], true);
     }
-    for (const char* soubor : {"panel.png", "let.png"}) {
-        test::Picture a(plne.File(soubor)), b(polovicni.File(soubor));
-        ASSERT_FALSE(a.empty()) << soubor;
-        ASSERT_FALSE(b.empty()) << soubor;
+    unsetenv("LITATKO_SEEN_ONCE");
+    // The run's buttons in the lower right corner: the same labels in both, whatever the run met.
+    const struct {
+        const char* soubor;
+        Box kde;
+    } snimky[] = {{"panel.png", kCele}, {"let.png", {1000, 445, 1245, 685}}};
+    for (const auto& c : snimky) {
+        test::Picture a(plne.File(c.soubor)), b(polovicni.File(c.soubor));
+        ASSERT_FALSE(a.empty()) << c.soubor;
+        ASSERT_FALSE(b.empty()) << c.soubor;
         ASSERT_EQ(a.width, b.width) << "the window keeps its size";
         ASSERT_EQ(a.height, b.height);
-        EXPECT_LT(Ostrost(b), Ostrost(a) * 0.85) << soubor << ": " << Ostrost(b) << " vs " << Ostrost(a);
-        EXPECT_LT(RozdilObsahu(a, b), 12) << soubor << ": the same picture";
+        EXPECT_LT(Ostrost(b, c.kde), Ostrost(a, c.kde) * 0.85) << c.soubor << ": " << Ostrost(b, c.kde) << " vs " << Ostrost(a, c.kde);
+        EXPECT_LT(RozdilObsahu(a, b), 12) << c.soubor << ": the same picture";
     }
 }
 
