@@ -41,8 +41,7 @@ Simulation::Simulation()
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get(), *this)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     // New pairs found tree against tree once a step, not leaf by leaf as each proxy moves:
     // far cheaper when a world shift moves every static collider at once.

@@ -76,6 +76,33 @@ struct Chain {
     bool reached = false;
 };
 
+// Bullet's world, updating in its step only the bounds of dynamic bodies, which it moves
+// itself. Everything else the simulation moves, and it updates the bounds as it moves it: the
+// step would otherwise look at every static collider and redo every kinematic body and ghost.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
+// The chains of the static colliders' parents, each walked once a sweep: a corridor's many
+// colliders share a few parents.
+class ParentChains {
+public:
+    void Clear() { count_ = 0; }
+    // Highest stamp along the chain from the parent up; a null parent has none.
+    std::uint64_t StampOf(const Transform* parent);
+
+private:
+    struct Entry {
+        const Transform* parent;
+        std::uint64_t stamp;
+    };
+    static constexpr int kSize = 16;
+    Entry entries_[kSize];
+    int count_ = 0;
+};
+
 class Simulation {
 public:
     Simulation();
@@ -178,7 +205,7 @@ private:
     std::unique_ptr<FilteringDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StepWorld> world_;
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
@@ -186,6 +213,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;
+    ParentChains parentChains_;
     std::vector<const btDbvtNode*> walkStack_;
     ContactTracker contacts_;
 };

@@ -17,9 +17,14 @@ public:
     SweepCallback(const Simulation& sim, ContactTracker& contacts, Collider& self)
         : sim_(sim), contacts_(contacts), self_(self), body_(Simulation::StateOf(self).body) {}
 
+    // A single collider that could never pair with this one is not cast against at all.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
-        return sim_.BodyOwning(*static_cast<const btCollisionObject*>(proxy->m_clientObject)) != body_;
+        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (sim_.BodyOwning(o) == body_) return false;
+        Side other;
+        if (!sim_.SideOf(o, other)) return false;
+        return !other.collider || Classify(sim_.SideOf(self_), other, sim_.layers()) != PairKind::None;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -45,6 +50,22 @@ private:
 };
 
 }  // namespace
+
+void StepWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isActive() && !body->isKinematicObject()) updateSingleAabb(body);
+    }
+}
+
+std::uint64_t ParentChains::StampOf(const Transform* parent) {
+    if (!parent) return 0;
+    for (int i = 0; i < count_; ++i)
+        if (entries_[i].parent == parent) return entries_[i].stamp;
+    std::uint64_t stamp = Walk(*parent, nullptr).stamp;
+    if (count_ < kSize) entries_[count_++] = {parent, stamp};
+    return stamp;
+}
 
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
@@ -136,9 +157,12 @@ void Simulation::Step(float dt) {
 
 void Simulation::SyncStatics() {
     moved_.clear();
+    parentChains_.Clear();
     for (Collider* c : statics_) {
         ColliderState& s = StateOf(*c);
-        Chain chain = Walk(c->transform(), nullptr);
+        const Transform& t = c->transform();
+        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent())) == s.stamp) continue;
+        Chain chain = Walk(t, nullptr);
         if (chain.stamp == s.stamp) continue;
         if (chain.hash != s.chain) moved_.push_back(c);
         else PlaceStatic(*c, s, chain);
@@ -215,7 +239,9 @@ void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
     b.target = target;
     // Kinematic: only the world transform moves, so Bullet derives the velocity of the move.
     b.body->setWorldTransform(target * b.frame);
-    if (!rb.isKinematic_) {
+    if (rb.isKinematic_) {
+        world_->updateSingleAabb(b.body.get());
+    } else {
         b.body->setInterpolationWorldTransform(target * b.frame);
         b.body->activate(true);
         b.before = target;
