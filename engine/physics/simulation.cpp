@@ -192,18 +192,19 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     o.forceActivationState(ISLAND_SLEEPING);
     Chain chain = Walk(c.transform(), nullptr);
     o.setWorldTransform(objectPose * s.local);
-    s.stamp = chain.stamp;
     s.chain = chain.hash;
     world_->addCollisionObject(&o, kStaticGroup, kEverything ^ kStaticGroup);
     s.attachment = Attachment::Static;
     NoteStaticAdded();
     s.slot = int(statics_.size());
-    statics_.push_back(&c);
+    statics_.push_back({&c, &c.transform(), chain.stamp});
+    // Room for all of them to move in one step, as a world shift moves them.
+    if (placed_.capacity() < statics_.size()) placed_.reserve(2 * statics_.size());
     // Kept in random order: Bullet's tree grows lopsided (and slow) from leaves added in
     // spatial order, as a corridor is built and moved.
     int other = int(NextScramble() % statics_.size());
     std::swap(statics_[s.slot], statics_[other]);
-    StateOf(*statics_[s.slot]).slot = s.slot;
+    StateOf(*statics_[s.slot].collider).slot = s.slot;
     s.slot = other;
 }
 
@@ -229,7 +230,7 @@ void Simulation::Detach(Collider& c) {
         case Attachment::Pending: RemoveFrom(pendingColliders_, s.slot); break;
         case Attachment::Static:
             world_->removeCollisionObject(s.object.get());
-            RemoveFrom(statics_, s.slot);
+            RemoveStatic(s.slot);
             break;
         case Attachment::Ghost:
             world_->removeCollisionObject(s.object.get());
@@ -459,6 +460,12 @@ void Simulation::PrepareQueries() {
 void Simulation::Rebalance() {
     staticsAdded_ = 0;
     for (btDbvt& tree : broadphase_->m_sets) tree.optimizeTopDown(8);
+}
+
+void Simulation::RemoveStatic(int slot) {
+    statics_[slot] = statics_.back();
+    StateOf(*statics_[slot].collider).slot = slot;
+    statics_.pop_back();
 }
 
 void Simulation::NoteStaticAdded() {

@@ -36,8 +36,9 @@ struct ColliderState {
     // The shape's pose in its owner's frame: the object's for a static collider, the body
     // object's for a part or ghost.
     btTransform local = btTransform::getIdentity();
-    // Highest change stamp along the transform chain at the last read (up to the body for
-    // parts and ghosts) and, for static colliders, a hash of the chain to notice a new parent.
+    // For parts and ghosts, the highest change stamp along the transform chain up to the body
+    // at the last read (a static collider's is kept in the list of statics); for static
+    // colliders, a hash of the chain to notice a new parent.
     std::uint64_t stamp = 0;
     std::uintptr_t chain = 0;
     Vector3 scaling{1.f};
@@ -62,6 +63,15 @@ struct BodyState {
     btTransform before = btTransform::getIdentity();
     std::optional<btTransform> target;
     Vector3 impactVelocity{0.f};
+};
+
+// A static collider as the sweep of each step reads it: one array, no pointers followed for
+// the colliders that did not move.
+struct StaticEntry {
+    Collider* collider;
+    const Transform* transform;
+    // Highest change stamp along the transform chain when it was last placed.
+    std::uint64_t stamp;
 };
 
 struct WorldFrame {
@@ -128,6 +138,9 @@ public:
     // New static colliders since the trees were last rebuilt that call for a rebuild; a few
     // never do.
     static constexpr int kRebalanceAfter = 64;
+    // Static colliders moving at once that are placed in the tree of resting objects rather than
+    // moved out of it, when they are also at least a quarter of that tree.
+    static constexpr int kBatchMove = 16;
     void Step(float dt);
 
     Vector3 gravity() const { return gravity_; }
@@ -169,6 +182,7 @@ private:
     void Wake(Collider& c);
     std::uint32_t NextScramble();
     void NoteStaticAdded();
+    void RemoveStatic(int slot);
     void Rebalance();
 
     // Poses in and out.
@@ -179,7 +193,11 @@ private:
     void SyncAttached(Rigidbody& rb, BodyState& b, bool followed);
     void ApplyMove(Rigidbody& rb, BodyState& b);
     void WriteBack();
-    void PlaceStatic(Collider& c, ColliderState& s, const Chain& chain);
+    void PlaceStatic(Collider& c, ColliderState& s);
+    void PlaceStatics();
+    void PlaceInRestingTree(Collider& c, ColliderState& s);
+    void BringBodiesIntoMovingTree();
+    void WakePartners(const Collider& c);
     void PlaceGhosts(BodyState& b, const btTransform& objectPose);
     // Reads the collider's scale and its pose relative to its owner (none: its own object);
     // returns its object's frame in the world.
@@ -209,10 +227,13 @@ private:
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
-    std::vector<Collider*> statics_;
+    std::vector<StaticEntry> statics_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;
+    // Static colliders whose pose changed, in the sweep of a step.
+    std::vector<Collider*> placed_;
+    std::vector<btDbvtNode*> refitOrder_;
     ParentChains parentChains_;
     std::vector<const btDbvtNode*> walkStack_;
     ContactTracker contacts_;

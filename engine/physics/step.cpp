@@ -58,15 +58,6 @@ void StepWorld::updateAabbs() {
     }
 }
 
-std::uint64_t ParentChains::StampOf(const Transform* parent) {
-    if (!parent) return 0;
-    for (int i = 0; i < count_; ++i)
-        if (entries_[i].parent == parent) return entries_[i].stamp;
-    std::uint64_t stamp = Walk(*parent, nullptr).stamp;
-    if (count_ < kSize) entries_[count_++] = {parent, stamp};
-    return stamp;
-}
-
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
     for (const Transform* p = &t; p; p = p->parent()) {
@@ -154,30 +145,6 @@ void Simulation::Step(float dt) {
 }
 
 // ---- poses in ----
-
-void Simulation::SyncStatics() {
-    moved_.clear();
-    parentChains_.Clear();
-    for (Collider* c : statics_) {
-        ColliderState& s = StateOf(*c);
-        const Transform& t = c->transform();
-        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent())) == s.stamp) continue;
-        Chain chain = Walk(t, nullptr);
-        if (chain.stamp == s.stamp) continue;
-        if (chain.hash != s.chain) moved_.push_back(c);
-        else PlaceStatic(*c, s, chain);
-    }
-    // A new parent may be a body: those colliders find their owner again.
-    for (Collider* c : moved_) Reattach(*c);
-}
-
-void Simulation::PlaceStatic(Collider& c, ColliderState& s, const Chain& chain) {
-    WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
-    world_->updateSingleAabb(s.object.get());
-    s.stamp = chain.stamp;
-    contacts_.Partners(c, [this](Collider& other) { Wake(other); });
-}
 
 void Simulation::SyncBodies() {
     moved_.clear();
