@@ -89,7 +89,7 @@ Rigidbody* Simulation::BodyOwning(const btCollisionObject& o) const {
 
 btTransform Simulation::ObjectPose(const Rigidbody& rb) const {
     const BodyState& b = StateOf(rb);
-    return b.body->getWorldTransform() * b.frame.inverse();
+    return b.body->getWorldTransform() * b.frameInverse;
 }
 
 btTransform Simulation::ShapePose(const Collider& c) const {
@@ -312,7 +312,7 @@ void Simulation::AddBody(Rigidbody& rb) {
         b.body->setUserPointer(&rb);
         b.body->setUserIndex(kBodyOwner);
     }
-    b.frame.setIdentity();
+    b.SetFrame(btTransform::getIdentity());
     b.body->setCollisionShape(b.compound.get());
     Configure(rb);
     btTransform pose = WorldPose(rb.transform());
@@ -402,10 +402,10 @@ void Simulation::RebuildShape(Rigidbody& rb) {
     for (int i = b.compound->getNumChildShapes() - 1; i >= 0; --i) b.compound->removeChildShapeByIndex(i);
     if (b.parts.size() == 1) {
         shape = StateOf(*b.parts[0]).shape.get();
-        b.frame = StateOf(*b.parts[0]).local;
+        b.SetFrame(StateOf(*b.parts[0]).local);
     } else {
         for (Collider* c : b.parts) b.compound->addChildShape(StateOf(*c).local, StateOf(*c).shape.get());
-        b.frame.setIdentity();
+        b.SetFrame(btTransform::getIdentity());
     }
     b.body->setCollisionShape(shape);
     b.body->setWorldTransform(object * b.frame);

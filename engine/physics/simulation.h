@@ -49,8 +49,14 @@ struct BodyState {
     Simulation* sim = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
-    // The Bullet body's frame in its object's frame: the pose of its only part, else identity.
+    // The Bullet body's frame in its object's frame: the pose of its only part, else identity;
+    // set through SetFrame, which keeps its inverse for the object's pose read every step.
     btTransform frame = btTransform::getIdentity();
+    btTransform frameInverse = btTransform::getIdentity();
+    void SetFrame(const btTransform& f) {
+        frame = f;
+        frameInverse = f.inverse();
+    }
     std::vector<Collider*> parts;
     std::vector<Collider*> ghosts;
     bool pending = false;
@@ -93,6 +99,10 @@ class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+
+protected:
+    // Over the moving bodies only; Bullet's own walks every object for the kinematic ones.
+    void saveKinematicState(btScalar timeStep) override;
 };
 
 // The chains of the static colliders' parents, each walked once a sweep: a corridor's many

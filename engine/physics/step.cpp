@@ -58,6 +58,14 @@ void StepWorld::updateAabbs() {
     }
 }
 
+void StepWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
+
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
     for (const Transform* p = &t; p; p = p->parent()) {
