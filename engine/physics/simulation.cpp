@@ -123,13 +123,18 @@ void Simulation::Reattach(Collider& c) {
     Queue(c);
 }
 
-Rigidbody* Simulation::ResolveBody(const Collider& c) const {
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
-        if (rb && rb->state_ && rb->state_->inWorld) return rb;
-    }
+Rigidbody* Simulation::BodyOn(const Transform& t) {
+    Rigidbody* rb = t.gameObject().GetComponent<Rigidbody>();
+    return rb && rb->state_ && rb->state_->inWorld ? rb : nullptr;
+}
+
+Rigidbody* Simulation::ResolveFrom(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (Rigidbody* rb = BodyOn(*p)) return rb;
     return nullptr;
 }
+
+Rigidbody* Simulation::ResolveBody(const Collider& c) const { return ResolveFrom(c.transform()); }
 
 void Simulation::EnsureShape(Collider& c, ColliderState& s) {
     if (s.shape) return;
@@ -153,10 +158,13 @@ WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform*
     return own;
 }
 
+// One of a flush's batch of colliders.
 void Simulation::Attach(Collider& c) {
     ColliderState& s = StateOf(c);
     EnsureShape(c, s);
-    Rigidbody* rb = ResolveBody(c);
+    const Transform* parent = c.transform().parent();
+    Rigidbody* rb = BodyOn(c.transform());
+    if (!rb && parent) rb = parentBodies_.Find(*parent, ResolveFrom);
     s.body = rb;
     WorldFrame own = ReadLocal(c, s, rb ? &rb->transform() : nullptr);
     if (rb) s.stamp = Walk(c.transform(), &rb->transform()).stamp;
@@ -482,6 +490,7 @@ void Simulation::Flush() {
         AddBody(*rb);
     }
     // In random order too: the tree takes new static leaves in the order they are added.
+    parentBodies_.Clear();
     while (!pendingColliders_.empty()) {
         int pick = int(NextScramble() % pendingColliders_.size());
         Collider* c = pendingColliders_[pick];

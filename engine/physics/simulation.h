@@ -105,6 +105,31 @@ protected:
     void saveKinematicState(btScalar timeStep) override;
 };
 
+// The body each of a few parents resolves to (the nearest in-world body on it or above),
+// while a batch of colliders attaches: no body joins or leaves meanwhile, and a segment's
+// colliders share their parent.
+class ParentBodies {
+public:
+    void Clear() { count_ = 0; }
+    template <class Resolve>
+    Rigidbody* Find(const Transform& parent, Resolve resolve) {
+        for (int i = 0; i < count_; ++i)
+            if (entries_[i].parent == &parent) return entries_[i].body;
+        Rigidbody* body = resolve(parent);
+        if (count_ < kSize) entries_[count_++] = {&parent, body};
+        return body;
+    }
+
+private:
+    struct Entry {
+        const Transform* parent;
+        Rigidbody* body;
+    };
+    static constexpr int kSize = 16;
+    Entry entries_[kSize];
+    int count_ = 0;
+};
+
 // The chains of the static colliders' parents, each walked once a sweep: a corridor's many
 // colliders share a few parents.
 class ParentChains {
@@ -183,7 +208,10 @@ private:
     static void RoomToSwitch(BodyState& b);
     void AddBody(Rigidbody& rb);
     void Claim(Rigidbody& rb);
+    // The nearest in-world body on the collider's object or above it.
     Rigidbody* ResolveBody(const Collider& c) const;
+    static Rigidbody* ResolveFrom(const Transform& t);
+    static Rigidbody* BodyOn(const Transform& t);
     void EnsureShape(Collider& c, ColliderState& s);
     void RebuildShape(Rigidbody& rb);
     void Configure(Rigidbody& rb);
@@ -245,6 +273,7 @@ private:
     std::vector<Collider*> placed_;
     std::vector<btDbvtNode*> refitOrder_;
     ParentChains parentChains_;
+    ParentBodies parentBodies_;
     std::vector<const btDbvtNode*> walkStack_;
     ContactTracker contacts_;
 };
