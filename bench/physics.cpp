@@ -202,16 +202,22 @@ void ReportWorst(benchmark::State& state, const char* name, const std::vector<do
     state.counters[std::string(name) + "_worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
 }
 
+// The game's run flying, steered and warmed; false, the benchmark skipped, when it did not start.
+bool FlyWarmed(benchmark::State& state, eng::World& world) {
+    if (const char* chyba = bench::FlyRun(world)) {
+        state.SkipWithError(chyba);
+        return false;
+    }
+    bench::SteerAndWarm(world);
+    return true;
+}
+
 // 40 s of the game's own flight, a world shift among them. Each frame is timed on the thread's
 // processor clock; a frame that shifts the world, or places or removes a segment, reports apart
 // from the steady ones, with the next two while the trees settle.
 void BM_GameRunFrames(benchmark::State& state) {
     eng::World world;
-    if (const char* chyba = bench::FlyRun(world)) {
-        state.SkipWithError(chyba);
-        return;
-    }
-    bench::SteerAndWarm(world);
+    if (!FlyWarmed(state, world)) return;
     const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
     FrameTimes times;
     constexpr int kSettle = 3;
@@ -239,15 +245,11 @@ void BM_GameRunFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_GameRunFrames)->Iterations(40 * 90)->Unit(benchmark::kMicrosecond);
 
-// The game over at full graphics: every placed block of the live segments drives off and
+// 3 s of the game over at full graphics: every placed block of the live segments drives off and
 // tumbles, each moving its collider every frame.
 void BM_GameOverDriveOff(benchmark::State& state) {
     eng::World world;
-    if (const char* chyba = bench::FlyRun(world)) {
-        state.SkipWithError(chyba);
-        return;
-    }
-    bench::SteerAndWarm(world);
+    if (!FlyWarmed(state, world)) return;
     if (!hra::KvalitaSystem::instance) {
         state.SkipWithError("the run has no quality settings");
         return;
