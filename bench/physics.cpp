@@ -1,10 +1,14 @@
 // The physics layer in a full corridor: 3,000 static boxes in segments, line casts through it,
 // and whole steps with moving kinematic bodies and bouncing dynamic ones. Also checks that a
-// steady-state step makes no heap allocation, counting Bullet's own allocator too.
+// steady-state step makes no heap allocation, counting Bullet's own allocator too. And the
+// frames of the real game's run where its colliders move in bulk: the world shift, the segment
+// placed or removed, and the game over whose blocks all drive off.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.h"
+#include "bench/support/menu_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include <vector>
 
 
+#include "_Skripty/Kvalita/KvalitaSystem.h"
 #include "engine/physics/physics.h"
 #include "engine/util/log.h"
 #include "engine/util/random.h"
@@ -186,6 +191,85 @@ void BM_WorldShift(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) state.counters["us_step_" + std::to_string(i)] = spent[i] / double(state.iterations());
 }
 BENCHMARK(BM_WorldShift)->Unit(benchmark::kMillisecond);
+
+// Frame times of the real game's run, split by what the frame did.
+struct FrameTimes {
+    std::vector<double> steady, shift, spawn;
+};
+
+void ReportWorst(benchmark::State& state, const char* name, const std::vector<double>& ms) {
+    state.counters[std::string(name) + "_frames"] = double(ms.size());
+    state.counters[std::string(name) + "_worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+
+// The game's run flying, steered and warmed; false, the benchmark skipped, when it did not start.
+bool FlyWarmed(benchmark::State& state, eng::World& world) {
+    if (const char* chyba = bench::FlyRun(world)) {
+        state.SkipWithError(chyba);
+        return false;
+    }
+    bench::SteerAndWarm(world);
+    return true;
+}
+
+// 40 s of the game's own flight, a world shift among them. Each frame is timed on the thread's
+// processor clock; a frame that shifts the world, or places or removes a segment, reports apart
+// from the steady ones, with the next two while the trees settle.
+void BM_GameRunFrames(benchmark::State& state) {
+    eng::World world;
+    if (!FlyWarmed(state, world)) return;
+    const hra::EngineProstredi* corridor = hra::EngineProstredi::instance;
+    FrameTimes times;
+    constexpr int kSettle = 3;
+    int shiftSettle = 0, spawnSettle = 0;
+    for (auto _ : state) {
+        int banked = hra::Engine::instance->skoreVzdalenostUlozena;
+        std::size_t segments = corridor->SeznamBloku().size();
+        const eng::Transform* last = corridor->InstancovanyBlok();
+        int objects = world.objectCount();
+        double t0 = bench::ThreadMs();
+        world.Frame(bench::kFrame);
+        double ms = bench::ThreadMs() - t0;
+        bool shifted = hra::Engine::instance->skoreVzdalenostUlozena != banked;
+        bool spawned = corridor->SeznamBloku().size() != segments || corridor->InstancovanyBlok() != last ||
+                       world.objectCount() != objects;
+        shiftSettle = shifted ? kSettle : std::max(0, shiftSettle - 1);
+        spawnSettle = spawned ? kSettle : std::max(0, spawnSettle - 1);
+        (shiftSettle > 0 ? times.shift : spawnSettle > 0 ? times.spawn : times.steady).push_back(ms);
+    }
+    state.counters["p99_steady_ms"] = bench::Percentile(times.steady, 0.99);
+    ReportWorst(state, "steady", times.steady);
+    ReportWorst(state, "shift", times.shift);
+    ReportWorst(state, "spawn", times.spawn);
+    if (times.shift.empty()) state.SkipWithError("the run passed no world shift");
+}
+BENCHMARK(BM_GameRunFrames)->Iterations(40 * 90)->Unit(benchmark::kMicrosecond);
+
+// 3 s of the game over at full graphics: every placed block of the live segments drives off and
+// tumbles, each moving its collider every frame.
+void BM_GameOverDriveOff(benchmark::State& state) {
+    eng::World world;
+    if (!FlyWarmed(state, world)) return;
+    if (!hra::KvalitaSystem::instance) {
+        state.SkipWithError("the run has no quality settings");
+        return;
+    }
+    hra::KvalitaSystem::instance->SetStupenGrafiky(2);
+    hra::Engine::instance->KonecHryMetoda();
+    // The frame of the game over itself builds its results; the drive-off is what follows.
+    for (int i = 0; i < 3; ++i) world.Frame(bench::kFrame);
+    std::vector<double> ms;
+    ms.reserve(std::size_t(state.max_iterations));
+    for (auto _ : state) {
+        double t0 = bench::ThreadMs();
+        world.Frame(bench::kFrame);
+        ms.push_back(bench::ThreadMs() - t0);
+    }
+    state.counters["p50_ms"] = bench::Percentile(ms, 0.50);
+    state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+}
+BENCHMARK(BM_GameOverDriveOff)->Iterations(3 * 90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

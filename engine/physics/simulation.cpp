@@ -41,8 +41,7 @@ Simulation::Simulation()
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get(), *this)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     // New pairs found tree against tree once a step, not leaf by leaf as each proxy moves:
     // far cheaper when a world shift moves every static collider at once.
@@ -90,7 +89,7 @@ Rigidbody* Simulation::BodyOwning(const btCollisionObject& o) const {
 
 btTransform Simulation::ObjectPose(const Rigidbody& rb) const {
     const BodyState& b = StateOf(rb);
-    return b.body->getWorldTransform() * b.frame.inverse();
+    return b.body->getWorldTransform() * b.frameInverse;
 }
 
 btTransform Simulation::ShapePose(const Collider& c) const {
@@ -124,13 +123,18 @@ void Simulation::Reattach(Collider& c) {
     Queue(c);
 }
 
-Rigidbody* Simulation::ResolveBody(const Collider& c) const {
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
-        if (rb && rb->state_ && rb->state_->inWorld) return rb;
-    }
+Rigidbody* Simulation::BodyOn(const Transform& t) {
+    Rigidbody* rb = t.gameObject().GetComponent<Rigidbody>();
+    return rb && rb->state_ && rb->state_->inWorld ? rb : nullptr;
+}
+
+Rigidbody* Simulation::ResolveFrom(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (Rigidbody* rb = BodyOn(*p)) return rb;
     return nullptr;
 }
+
+Rigidbody* Simulation::ResolveBody(const Collider& c) const { return ResolveFrom(c.transform()); }
 
 void Simulation::EnsureShape(Collider& c, ColliderState& s) {
     if (s.shape) return;
@@ -154,10 +158,13 @@ WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform*
     return own;
 }
 
+// One of a flush's batch of colliders.
 void Simulation::Attach(Collider& c) {
     ColliderState& s = StateOf(c);
     EnsureShape(c, s);
-    Rigidbody* rb = ResolveBody(c);
+    const Transform* parent = c.transform().parent();
+    Rigidbody* rb = BodyOn(c.transform());
+    if (!rb && parent) rb = parentBodies_.Find(*parent, ResolveFrom);
     s.body = rb;
     WorldFrame own = ReadLocal(c, s, rb ? &rb->transform() : nullptr);
     if (rb) s.stamp = Walk(c.transform(), &rb->transform()).stamp;
@@ -193,18 +200,19 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     o.forceActivationState(ISLAND_SLEEPING);
     Chain chain = Walk(c.transform(), nullptr);
     o.setWorldTransform(objectPose * s.local);
-    s.stamp = chain.stamp;
     s.chain = chain.hash;
     world_->addCollisionObject(&o, kStaticGroup, kEverything ^ kStaticGroup);
     s.attachment = Attachment::Static;
     NoteStaticAdded();
     s.slot = int(statics_.size());
-    statics_.push_back(&c);
+    statics_.push_back({&c, &c.transform(), chain.stamp});
+    // Room for all of them to move in one step, as a world shift moves them.
+    if (placed_.capacity() < statics_.size()) placed_.reserve(2 * statics_.size());
     // Kept in random order: Bullet's tree grows lopsided (and slow) from leaves added in
     // spatial order, as a corridor is built and moved.
     int other = int(NextScramble() % statics_.size());
     std::swap(statics_[s.slot], statics_[other]);
-    StateOf(*statics_[s.slot]).slot = s.slot;
+    StateOf(*statics_[s.slot].collider).slot = s.slot;
     s.slot = other;
 }
 
@@ -230,7 +238,7 @@ void Simulation::Detach(Collider& c) {
         case Attachment::Pending: RemoveFrom(pendingColliders_, s.slot); break;
         case Attachment::Static:
             world_->removeCollisionObject(s.object.get());
-            RemoveFrom(statics_, s.slot);
+            RemoveStatic(s.slot);
             break;
         case Attachment::Ghost:
             world_->removeCollisionObject(s.object.get());
@@ -312,7 +320,7 @@ void Simulation::AddBody(Rigidbody& rb) {
         b.body->setUserPointer(&rb);
         b.body->setUserIndex(kBodyOwner);
     }
-    b.frame.setIdentity();
+    b.SetFrame(btTransform::getIdentity());
     b.body->setCollisionShape(b.compound.get());
     Configure(rb);
     btTransform pose = WorldPose(rb.transform());
@@ -402,10 +410,10 @@ void Simulation::RebuildShape(Rigidbody& rb) {
     for (int i = b.compound->getNumChildShapes() - 1; i >= 0; --i) b.compound->removeChildShapeByIndex(i);
     if (b.parts.size() == 1) {
         shape = StateOf(*b.parts[0]).shape.get();
-        b.frame = StateOf(*b.parts[0]).local;
+        b.SetFrame(StateOf(*b.parts[0]).local);
     } else {
         for (Collider* c : b.parts) b.compound->addChildShape(StateOf(*c).local, StateOf(*c).shape.get());
-        b.frame.setIdentity();
+        b.SetFrame(btTransform::getIdentity());
     }
     b.body->setCollisionShape(shape);
     b.body->setWorldTransform(object * b.frame);
@@ -462,6 +470,12 @@ void Simulation::Rebalance() {
     for (btDbvt& tree : broadphase_->m_sets) tree.optimizeTopDown(8);
 }
 
+void Simulation::RemoveStatic(int slot) {
+    statics_[slot] = statics_.back();
+    StateOf(*statics_[slot].collider).slot = slot;
+    statics_.pop_back();
+}
+
 void Simulation::NoteStaticAdded() {
     ++staticsAdded_;
     quietSteps_ = 0;
@@ -476,6 +490,7 @@ void Simulation::Flush() {
         AddBody(*rb);
     }
     // In random order too: the tree takes new static leaves in the order they are added.
+    parentBodies_.Clear();
     while (!pendingColliders_.empty()) {
         int pick = int(NextScramble() % pendingColliders_.size());
         Collider* c = pendingColliders_[pick];

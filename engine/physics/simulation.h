@@ -36,8 +36,9 @@ struct ColliderState {
     // The shape's pose in its owner's frame: the object's for a static collider, the body
     // object's for a part or ghost.
     btTransform local = btTransform::getIdentity();
-    // Highest change stamp along the transform chain at the last read (up to the body for
-    // parts and ghosts) and, for static colliders, a hash of the chain to notice a new parent.
+    // For parts and ghosts, the highest change stamp along the transform chain up to the body
+    // at the last read (a static collider's is kept in the list of statics); for static
+    // colliders, a hash of the chain to notice a new parent.
     std::uint64_t stamp = 0;
     std::uintptr_t chain = 0;
     Vector3 scaling{1.f};
@@ -48,8 +49,14 @@ struct BodyState {
     Simulation* sim = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
-    // The Bullet body's frame in its object's frame: the pose of its only part, else identity.
+    // The Bullet body's frame in its object's frame: the pose of its only part, else identity;
+    // set through SetFrame, which keeps its inverse for the object's pose read every step.
     btTransform frame = btTransform::getIdentity();
+    btTransform frameInverse = btTransform::getIdentity();
+    void SetFrame(const btTransform& f) {
+        frame = f;
+        frameInverse = f.inverse();
+    }
     std::vector<Collider*> parts;
     std::vector<Collider*> ghosts;
     bool pending = false;
@@ -64,6 +71,15 @@ struct BodyState {
     Vector3 impactVelocity{0.f};
 };
 
+// A static collider as the sweep of each step reads it: one array, no pointers followed for
+// the colliders that did not move.
+struct StaticEntry {
+    Collider* collider;
+    const Transform* transform;
+    // Highest change stamp along the transform chain when it was last placed.
+    std::uint64_t stamp;
+};
+
 struct WorldFrame {
     btTransform pose;
     Vector3 scale;
@@ -74,6 +90,62 @@ struct Chain {
     std::uintptr_t hash = 0;
     // The walk met the transform it was to stop at (always, when given none).
     bool reached = false;
+};
+
+// Bullet's world, updating in its step only the bounds of dynamic bodies, which it moves
+// itself. Everything else the simulation moves, and it updates the bounds as it moves it: the
+// step would otherwise look at every static collider and redo every kinematic body and ghost.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+
+protected:
+    // Over the moving bodies only; Bullet's own walks every object for the kinematic ones.
+    void saveKinematicState(btScalar timeStep) override;
+};
+
+// The body each of a few parents resolves to (the nearest in-world body on it or above),
+// while a batch of colliders attaches: no body joins or leaves meanwhile, and a segment's
+// colliders share their parent.
+class ParentBodies {
+public:
+    void Clear() { count_ = 0; }
+    template <class Resolve>
+    Rigidbody* Find(const Transform& parent, Resolve resolve) {
+        for (int i = 0; i < count_; ++i)
+            if (entries_[i].parent == &parent) return entries_[i].body;
+        Rigidbody* body = resolve(parent);
+        if (count_ < kSize) entries_[count_++] = {&parent, body};
+        return body;
+    }
+
+private:
+    struct Entry {
+        const Transform* parent;
+        Rigidbody* body;
+    };
+    static constexpr int kSize = 16;
+    Entry entries_[kSize];
+    int count_ = 0;
+};
+
+// The chains of the static colliders' parents, each walked once a sweep: a corridor's many
+// colliders share a few parents.
+class ParentChains {
+public:
+    void Clear() { count_ = 0; }
+    // Highest stamp along the chain from the parent up; a null parent has none.
+    std::uint64_t StampOf(const Transform* parent);
+
+private:
+    struct Entry {
+        const Transform* parent;
+        std::uint64_t stamp;
+    };
+    static constexpr int kSize = 16;
+    Entry entries_[kSize];
+    int count_ = 0;
 };
 
 class Simulation {
@@ -101,6 +173,9 @@ public:
     // New static colliders since the trees were last rebuilt that call for a rebuild; a few
     // never do.
     static constexpr int kRebalanceAfter = 64;
+    // Static colliders moving at once that are placed in the tree of resting objects rather than
+    // moved out of it, when they are also at least a quarter of that tree.
+    static constexpr int kBatchMove = 16;
     void Step(float dt);
 
     Vector3 gravity() const { return gravity_; }
@@ -133,7 +208,10 @@ private:
     static void RoomToSwitch(BodyState& b);
     void AddBody(Rigidbody& rb);
     void Claim(Rigidbody& rb);
+    // The nearest in-world body on the collider's object or above it.
     Rigidbody* ResolveBody(const Collider& c) const;
+    static Rigidbody* ResolveFrom(const Transform& t);
+    static Rigidbody* BodyOn(const Transform& t);
     void EnsureShape(Collider& c, ColliderState& s);
     void RebuildShape(Rigidbody& rb);
     void Configure(Rigidbody& rb);
@@ -142,6 +220,7 @@ private:
     void Wake(Collider& c);
     std::uint32_t NextScramble();
     void NoteStaticAdded();
+    void RemoveStatic(int slot);
     void Rebalance();
 
     // Poses in and out.
@@ -152,7 +231,11 @@ private:
     void SyncAttached(Rigidbody& rb, BodyState& b, bool followed);
     void ApplyMove(Rigidbody& rb, BodyState& b);
     void WriteBack();
-    void PlaceStatic(Collider& c, ColliderState& s, const Chain& chain);
+    void PlaceStatic(Collider& c, ColliderState& s);
+    void PlaceStatics();
+    void PlaceInRestingTree(Collider& c, ColliderState& s);
+    void BringBodiesIntoMovingTree();
+    void WakePartners(const Collider& c);
     void PlaceGhosts(BodyState& b, const btTransform& objectPose);
     // Reads the collider's scale and its pose relative to its owner (none: its own object);
     // returns its object's frame in the world.
@@ -178,14 +261,19 @@ private:
     std::unique_ptr<FilteringDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<StepWorld> world_;
 
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
-    std::vector<Collider*> statics_;
+    std::vector<StaticEntry> statics_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;
+    // Static colliders whose pose changed, in the sweep of a step.
+    std::vector<Collider*> placed_;
+    std::vector<btDbvtNode*> refitOrder_;
+    ParentChains parentChains_;
+    ParentBodies parentBodies_;
     std::vector<const btDbvtNode*> walkStack_;
     ContactTracker contacts_;
 };

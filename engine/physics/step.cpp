@@ -17,9 +17,14 @@ public:
     SweepCallback(const Simulation& sim, ContactTracker& contacts, Collider& self)
         : sim_(sim), contacts_(contacts), self_(self), body_(Simulation::StateOf(self).body) {}
 
+    // A single collider that could never pair with this one is not cast against at all.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ConvexResultCallback::needsCollision(proxy)) return false;
-        return sim_.BodyOwning(*static_cast<const btCollisionObject*>(proxy->m_clientObject)) != body_;
+        const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (sim_.BodyOwning(o) == body_) return false;
+        Side other;
+        if (!sim_.SideOf(o, other)) return false;
+        return !other.collider || Classify(sim_.SideOf(self_), other, sim_.layers()) != PairKind::None;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -45,6 +50,21 @@ private:
 };
 
 }  // namespace
+
+void StepWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isActive() && !body->isKinematicObject()) updateSingleAabb(body);
+    }
+}
+
+void StepWorld::saveKinematicState(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
+    }
+}
 
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
@@ -134,27 +154,6 @@ void Simulation::Step(float dt) {
 
 // ---- poses in ----
 
-void Simulation::SyncStatics() {
-    moved_.clear();
-    for (Collider* c : statics_) {
-        ColliderState& s = StateOf(*c);
-        Chain chain = Walk(c->transform(), nullptr);
-        if (chain.stamp == s.stamp) continue;
-        if (chain.hash != s.chain) moved_.push_back(c);
-        else PlaceStatic(*c, s, chain);
-    }
-    // A new parent may be a body: those colliders find their owner again.
-    for (Collider* c : moved_) Reattach(*c);
-}
-
-void Simulation::PlaceStatic(Collider& c, ColliderState& s, const Chain& chain) {
-    WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
-    world_->updateSingleAabb(s.object.get());
-    s.stamp = chain.stamp;
-    contacts_.Partners(c, [this](Collider& other) { Wake(other); });
-}
-
 void Simulation::SyncBodies() {
     moved_.clear();
     for (Rigidbody* rb : bodies_) SyncBody(*rb, StateOf(*rb));
@@ -215,7 +214,9 @@ void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
     b.target = target;
     // Kinematic: only the world transform moves, so Bullet derives the velocity of the move.
     b.body->setWorldTransform(target * b.frame);
-    if (!rb.isKinematic_) {
+    if (rb.isKinematic_) {
+        world_->updateSingleAabb(b.body.get());
+    } else {
         b.body->setInterpolationWorldTransform(target * b.frame);
         b.body->activate(true);
         b.before = target;

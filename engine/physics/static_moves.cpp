@@ -1,0 +1,126 @@
+// Static colliders whose transforms changed, found and placed at the start of a step.
+//
+// A world shift moves every static collider at once, and blocks driving off move many every
+// step. Bullet moves a static object out of its tree of resting objects into the moving one at
+// its first move and back two steps after its last, a removal and an insertion each way; for
+// thousands of colliders that is milliseconds. A batch instead takes its new bounds where it is
+// in the resting tree, which is refitted once, and the bodies resting there join the moving
+// tree so that the next pair search sees them against the moved colliders.
+#include <algorithm>
+
+#include "engine/core/gameobject.h"
+#include "engine/physics/simulation.h"
+
+namespace eng::detail {
+namespace {
+
+btDbvtProxy& ProxyOf(btCollisionObject& o) { return *static_cast<btDbvtProxy*>(o.getBroadphaseHandle()); }
+
+bool Resting(const btDbvtProxy& p) { return p.stage == btDbvtBroadphase::STAGECOUNT; }
+
+// The bounds Bullet gives a static object: its shape's, grown by the distance contacts keep.
+void Bounds(const btCollisionObject& o, btVector3& lo, btVector3& hi) {
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+}
+
+// Inner nodes' bounds from their children again, children first: parents come before their
+// children in the order collected, so the reverse order meets every child before its parent.
+void Refit(btDbvt& tree, std::vector<btDbvtNode*>& order) {
+    order.clear();
+    if (!tree.m_root || tree.m_root->isleaf()) return;
+    order.push_back(tree.m_root);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (btDbvtNode* child : order[i]->childs)
+            if (child->isinternal()) order.push_back(child);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        Merge((*it)->childs[0]->volume, (*it)->childs[1]->volume, (*it)->volume);
+}
+
+}  // namespace
+
+std::uint64_t ParentChains::StampOf(const Transform* parent) {
+    if (!parent) return 0;
+    for (int i = 0; i < count_; ++i)
+        if (entries_[i].parent == parent) return entries_[i].stamp;
+    std::uint64_t stamp = Walk(*parent, nullptr).stamp;
+    if (count_ < kSize) entries_[count_++] = {parent, stamp};
+    return stamp;
+}
+
+void Simulation::SyncStatics() {
+    moved_.clear();
+    placed_.clear();
+    parentChains_.Clear();
+    for (StaticEntry& e : statics_) {
+        const Transform& t = *e.transform;
+        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent())) == e.stamp) continue;
+        Chain chain = Walk(t, nullptr);
+        if (chain.hash != StateOf(*e.collider).chain) {
+            moved_.push_back(e.collider);
+            continue;
+        }
+        e.stamp = chain.stamp;
+        placed_.push_back(e.collider);
+    }
+    PlaceStatics();
+    // A new parent may be a body: those colliders find their owner again.
+    for (Collider* c : moved_) Reattach(*c);
+}
+
+void Simulation::PlaceStatics() {
+    btDbvt& resting = broadphase_->m_sets[btDbvtBroadphase::FIXED_SET];
+    bool batch = int(placed_.size()) >= kBatchMove && int(placed_.size()) * 4 >= resting.m_leaves;
+    bool placedResting = false;
+    for (Collider* c : placed_) {
+        ColliderState& s = StateOf(*c);
+        if (batch && Resting(ProxyOf(*s.object))) {
+            PlaceInRestingTree(*c, s);
+            placedResting = true;
+        } else {
+            PlaceStatic(*c, s);
+        }
+    }
+    if (!placedResting) return;
+    Refit(resting, refitOrder_);
+    BringBodiesIntoMovingTree();
+    // Pairs the moved colliders left are dropped by the next pair search.
+    broadphase_->m_needcleanup = true;
+}
+
+void Simulation::PlaceStatic(Collider& c, ColliderState& s) {
+    WorldFrame own = ReadLocal(c, s, nullptr);
+    s.object->setWorldTransform(own.pose * s.local);
+    world_->updateSingleAabb(s.object.get());
+    WakePartners(c);
+}
+
+void Simulation::PlaceInRestingTree(Collider& c, ColliderState& s) {
+    WorldFrame own = ReadLocal(c, s, nullptr);
+    s.object->setWorldTransform(own.pose * s.local);
+    btDbvtProxy& proxy = ProxyOf(*s.object);
+    Bounds(*s.object, proxy.m_aabbMin, proxy.m_aabbMax);
+    proxy.leaf->volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    WakePartners(c);
+}
+
+// The pair search looks at the moving tree against both trees, never at the resting tree
+// against itself: a body at rest there would not meet a collider moved in place.
+void Simulation::BringBodiesIntoMovingTree() {
+    auto bring = [this](btCollisionObject& o) {
+        btDbvtProxy& proxy = ProxyOf(o);
+        if (Resting(proxy)) broadphase_->setAabb(&proxy, proxy.m_aabbMin, proxy.m_aabbMax, dispatcher_.get());
+    };
+    for (Rigidbody* rb : bodies_) {
+        bring(*StateOf(*rb).body);
+        for (Collider* ghost : StateOf(*rb).ghosts) bring(*StateOf(*ghost).object);
+    }
+}
+
+void Simulation::WakePartners(const Collider& c) {
+    contacts_.Partners(c, [this](Collider& other) { Wake(other); });
+}
+
+}  // namespace eng::detail

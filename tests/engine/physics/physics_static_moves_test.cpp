@@ -1,0 +1,116 @@
+// Static colliders moved after they were placed: one by a script, a whole corridor by a world
+// shift, or every block its own way as they drive off. Things resting where they land, which the
+// broadphase no longer looks at by themselves, must still meet them there, and casts must find
+// them at the new place only.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using test::BodyKind;
+using test::ContactLog;
+
+namespace {
+
+using PhysicsStaticMoves = test::PhysicsTest;
+
+enum class Move { OneByScript, WorldShift, EachItsOwnWay };
+
+struct MoveCase {
+    const char* name;
+    Move move;
+    int blocks;
+};
+
+constexpr float kAway = 40;
+
+// Row of blocks along z under one parent; block i sits at z = 2i.
+std::vector<eng::GameObject*> Row(eng::Transform& parent, int count) {
+    std::vector<eng::GameObject*> row;
+    for (int i = 0; i < count; ++i)
+        row.push_back(eng::GameObject::Create("Block", &parent));
+    for (int i = 0; i < count; ++i) {
+        row[i]->transform().SetLocalPosition({0, 0, float(i) * 2});
+        row[i]->AddComponent<eng::BoxCollider>();
+    }
+    return row;
+}
+
+// Moves the row up by kAway, or back down with -1.
+void MoveRow(Move move, eng::Transform& parent, const std::vector<eng::GameObject*>& row, float sign) {
+    switch (move) {
+        case Move::OneByScript: row[0]->transform().Translate({0, sign * kAway, 0}, eng::Space::World); break;
+        case Move::WorldShift: parent.Translate({0, sign * kAway, 0}, eng::Space::World); break;
+        case Move::EachItsOwnWay:
+            // Each block also turns a little, as the driving blocks tumble.
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                row[i]->transform().Translate({0, sign * kAway, 0}, eng::Space::World);
+                row[i]->transform().Rotate({sign * float(i % 7), 0, 0}, eng::Space::Self);
+            }
+            break;
+    }
+}
+
+TEST_F(PhysicsStaticMoves, MovedStaticsMeetWhatRestsWhereTheyLandAndAreCastThereOnly) {
+    const MoveCase cases[] = {
+        {"one block moved by a script", Move::OneByScript, 1},
+        {"a world shift of a whole corridor", Move::WorldShift, 120},
+        {"a corridor whose blocks each move their own way", Move::EachItsOwnWay, 120},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* corridor = eng::GameObject::Create("Corridor");
+        std::vector<eng::GameObject*> row = Row(corridor->transform(), c.blocks);
+        // A resting sensor on a kinematic body where the first block lands, and a ball at rest
+        // on nothing (no gravity) where the last one lands.
+        eng::GameObject* sensor = Box("Sensor", {0, kAway, 0}, eng::Vector3(0.5f), true);
+        Body(sensor, BodyKind::Kinematic);
+        ContactLog* sensed = Log(sensor);
+        float lastZ = float(c.blocks - 1) * 2;
+        eng::GameObject* ball = Ball("Ball", {0, kAway + 0.8f, lastZ}, 0.5f);
+        Body(ball, BodyKind::Dynamic);
+        ContactLog* hits = Log(ball);
+        Steps(10);
+        ASSERT_THAT(sensed->lines, IsEmpty());
+
+        MoveRow(c.move, corridor->transform(), row, +1);
+        Steps(1);
+        EXPECT_THAT(sensed->lines, ElementsAre("Enter Block"));
+        EXPECT_THAT(hits->lines, ElementsAre("Hit Block"));
+        eng::RaycastHit hit;
+        EXPECT_FALSE(eng::Physics::Linecast({3, 0, 0}, {-3, 0, 0}, hit)) << "nothing left at the old place";
+        ASSERT_TRUE(eng::Physics::Linecast({3, kAway - 0.2f, lastZ}, {-3, kAway - 0.2f, lastZ}, hit));
+        EXPECT_EQ(hit.transform, &row.back()->transform()) << "the last block is cast at its new place";
+
+        MoveRow(c.move, corridor->transform(), row, -1);
+        Steps(1);
+        EXPECT_THAT(sensed->lines, ElementsAre("Enter Block", "Exit Block"));
+        EXPECT_TRUE(eng::Physics::Linecast({3, 0, 0}, {-3, 0, 0}, hit));
+        EXPECT_EQ(hit.transform, &row.front()->transform());
+        eng::DestroyImmediate(corridor);
+        eng::DestroyImmediate(sensor);
+        eng::DestroyImmediate(ball);
+        Steps(1);
+    }
+}
+
+TEST_F(PhysicsStaticMoves, AKinematicBodyMovedByMovePositionIsCastAndSensedAtItsNewPlace) {
+    ContactLog* sensed = Log(Box("Gate", {0, 0, 10}, eng::Vector3(2), true));
+    eng::GameObject* ship = Box("Ship", {0, 0, 0});
+    eng::Rigidbody* rb = Body(ship, BodyKind::Kinematic);
+    Steps(3);
+    rb->MovePosition({0, 0, 10});
+    Steps(1);
+    EXPECT_THAT(sensed->lines, ElementsAre("Enter Ship"));
+    eng::Physics::SetQueriesHitTriggers(false);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::Physics::Linecast({3, 0, 10}, {-3, 0, 10}, hit));
+    EXPECT_EQ(hit.transform, &ship->transform());
+    EXPECT_FALSE(eng::Physics::Linecast({3, 0, 0}, {-3, 0, 0}, hit));
+}
+
+}  // namespace
