@@ -1,6 +1,7 @@
 // The frames after a run ends: the real game flown for a while, then its machine crashed, and
 // every block of the live segments drives off and tumbles until the scene ends. Reports the
-// median, 99th percentile and worst frame, and the blocks that move.
+// median, 99th percentile and worst frame (wall clock and the thread's processor time), and the
+// blocks that move.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,15 +44,20 @@ void BM_DriveOffFrame(benchmark::State& state) {
         return;
     }
 
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
+    cpuMs.reserve(std::size_t(state.max_iterations));
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        double cpu0 = bench::ThreadMs();
         auto t0 = Clock::now();
         world.Frame(kFrame);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        cpuMs.push_back(bench::ThreadMs() - cpu0);
     }
     bench::ReportTimes(state, ms);
+    state.counters["p50_cpu_ms"] = bench::Percentile(cpuMs, 0.50);
+    state.counters["p99_cpu_ms"] = bench::Percentile(cpuMs, 0.99);
     state.counters["moving_blocks"] = MovingBlocks();
 }
 BENCHMARK(BM_DriveOffFrame)->Iterations(10 * 90)->Unit(benchmark::kMicrosecond);
