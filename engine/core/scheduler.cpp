@@ -73,7 +73,7 @@ void Scheduler::StopEverything() {
         if (slots_[i].handle && !slots_[i].running) Finish(i);
 }
 
-bool Scheduler::Ready(const Slot& s, const TimeState& t) const {
+inline bool Scheduler::Ready(const Slot& s, const TimeState& t) const {
     switch (s.waitKind) {
         case WaitKind::NextFrame: return t.frameCount > s.dueFrame;
         // The margin absorbs rounding in the summed frame times.
@@ -139,9 +139,13 @@ void Scheduler::ResumeWaiting() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         RoutineHandle rh = order_[i];
-        if (!Running(rh)) continue;
-        if (!slots_[rh.index].running && Ready(slots_[rh.index], t)) Resume(rh.index);
-        if (Running(rh)) order_[kept++] = rh;
+        const Slot& s = slots_[rh.index];
+        if (s.generation != rh.generation || !s.handle || s.stopRequested) continue;
+        if (!s.running && Ready(s, t)) {
+            Resume(rh.index);
+            if (!Running(rh)) continue;
+        }
+        order_[kept++] = rh;
     }
     order_.resize(kept);
 }

@@ -44,6 +44,21 @@ void Transform::RefreshWorld() const {
         world_ = {local, localRotation_, localScale_};
     }
     worldStale_ = false;
+    inverseStale_ = true;
+}
+
+const Matrix4* Transform::inverse() const {
+    const WorldPose& w = world();
+    if (w.scale.x == 0 || w.scale.y == 0 || w.scale.z == 0) return nullptr;
+    if (inverseStale_) {
+        glm::mat3 r = glm::transpose(glm::mat3_cast(localRotation_));
+        Matrix4 local(Vector4(r[0] / localScale_, 0), Vector4(r[1] / localScale_, 0), Vector4(r[2] / localScale_, 0),
+                      Vector4(0, 0, 0, 1));
+        local[3] = Vector4(-Vector3(local * Vector4(localPosition_, 0)), 1);
+        inverse_ = parent_ ? local * *parent_->inverse() : local;
+        inverseStale_ = false;
+    }
+    return &inverse_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -54,7 +69,13 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (!parent_) return (glm::inverse(localRotation_) * (p - localPosition_)) / localScale_;
+    if (const Matrix4* m = inverse()) return Vector3(*m * Vector4(p, 1));
+    return InverseThroughChain(p);
+}
+
+Vector3 Transform::InverseThroughChain(Vector3 p) const {
+    Vector3 inParent = parent_ ? parent_->InverseThroughChain(p) : p;
     return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
@@ -64,7 +85,13 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    if (!parent_) return (glm::inverse(localRotation_) * v) / localScale_;
+    if (const Matrix4* m = inverse()) return Vector3(*m * Vector4(v, 0));
+    return InverseVectorThroughChain(v);
+}
+
+Vector3 Transform::InverseVectorThroughChain(Vector3 v) const {
+    Vector3 inParent = parent_ ? parent_->InverseVectorThroughChain(v) : v;
     return (glm::inverse(localRotation_) * inParent) / localScale_;
 }
 

@@ -119,6 +119,11 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    // The world-to-local matrix, kept like the pose; null while some scale along the chain is 0,
+    // where the chain is walked instead.
+    const Matrix4* inverse() const;
+    Vector3 InverseThroughChain(Vector3 p) const;
+    Vector3 InverseVectorThroughChain(Vector3 v) const;
     // A stale transform has only stale descendants, so marking stops where it finds one.
     void MarkStale() {
         if (worldStale_) return;
@@ -134,7 +139,9 @@ private:
     std::vector<Transform*> children_;
     std::uint64_t changeStamp_ = ++lastStamp_;
     mutable WorldPose world_;
+    mutable Matrix4 inverse_{1};
     mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace eng

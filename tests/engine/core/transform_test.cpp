@@ -2,6 +2,7 @@
 // Each case reads every pose first, so a kept pose that a change fails to drop is caught.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,21 @@ Quaternion ChainRotation(const Transform& t) {
 
 Vector3 ChainScale(const Transform& t) { return t.parent() ? ChainScale(*t.parent()) * t.localScale() : t.localScale(); }
 
+// The local point worked out level by level from the root down.
+Vector3 ChainInverse(const Transform& t, Vector3 p) {
+    Vector3 inParent = t.parent() ? ChainInverse(*t.parent(), p) : p;
+    return (glm::inverse(t.localRotation()) * (inParent - t.localPosition())) / t.localScale();
+}
+
+// Equal within the tolerance, or the same infinity, or both not a number.
+void ExpectSame(Vector3 actual, Vector3 expected, const char* what) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::isnan(expected[i])) EXPECT_TRUE(std::isnan(actual[i])) << what << " " << i;
+        else if (std::isinf(expected[i])) EXPECT_EQ(actual[i], expected[i]) << what << " " << i;
+        else EXPECT_NEAR(actual[i], expected[i], 1e-3f) << what << " " << i;
+    }
+}
+
 void ReadAll(const std::vector<Transform*>& all) {
     for (Transform* t : all) {
         (void)t->position();
@@ -60,6 +76,8 @@ void ExpectFresh(const std::vector<Transform*>& all) {
         ExpectNear(t->TransformVector(probe), Vector3(m * eng::Vector4(probe, 0)), "TransformVector");
         ExpectNear(t->TransformDirection(eng::kForward), ChainRotation(*t) * eng::kForward, "forward");
         ExpectNear(t->InverseTransformPoint(t->TransformPoint(probe)), probe, "InverseTransformPoint");
+        ExpectNear(t->InverseTransformPoint(probe), ChainInverse(*t, probe), "InverseTransformPoint");
+        ExpectNear(t->InverseTransformVector(t->TransformVector(probe)), probe, "InverseTransformVector");
         for (int c = 0; c < 4; ++c) ExpectNear(Vector3(t->localToWorldMatrix()[c]), Vector3(m[c]), "matrix");
     }
 }
@@ -151,6 +169,19 @@ TEST_F(TransformPoses, WorldValuesSetUnderARotatedUnevenlyScaledParentReadBack) 
     t.c->SetParent(t.other, true);
     ExpectNear(t.c->position(), {7, -1, 2}, "a moved transform keeps its world position");
     ExpectNear(t.c->rotation(), eng::Euler(0, 45, 0), "and its world rotation");
+}
+
+TEST_F(TransformPoses, UnderAZeroScaleTheLocalPointIsWorkedOutAsAlways) {
+    Tree t = MakeTree();
+    ReadAll(t.all);
+    (void)t.c->InverseTransformPoint({1, 1, 1});
+    t.a->SetLocalScale({0, 1, 1});
+    for (Transform* x : {t.a, t.b, t.c}) {
+        SCOPED_TRACE(x->name());
+        ExpectSame(x->InverseTransformPoint({1, 2, 3}), ChainInverse(*x, {1, 2, 3}), "point");
+    }
+    t.a->SetLocalScale({1, 1, 1});
+    ExpectNear(t.c->InverseTransformPoint({1, 2, 3}), ChainInverse(*t.c, {1, 2, 3}), "scale given back");
 }
 
 TEST_F(TransformPoses, TheLeafOfADeepChainFollowsItsRootEveryFrame) {
