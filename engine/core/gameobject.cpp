@@ -148,6 +148,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (phaseSlot_[0] >= 0 || phaseSlot_[1] >= 0 || phaseSlot_[2] >= 0) World::Current().SyncLive(*this);
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     World& w = World::Current();
     if (on && !enableCalled_) w.EnableComponent(*this);

@@ -73,15 +73,15 @@ void Scheduler::StopEverything() {
         if (slots_[i].handle && !slots_[i].running) Finish(i);
 }
 
-bool Scheduler::Ready(const Wait& w, const TimeState& t) const {
-    switch (w.kind) {
-        case WaitKind::NextFrame: return t.frameCount > w.frame;
+inline bool Scheduler::Ready(const Slot& s, const TimeState& t) const {
+    switch (s.waitKind) {
+        case WaitKind::NextFrame: return t.frameCount > s.dueFrame;
         // The margin absorbs rounding in the summed frame times.
-        case WaitKind::Seconds: return t.time + 1e-9 >= w.target;
-        case WaitKind::RealSeconds: return t.realtime + 1e-9 >= w.target;
-        case WaitKind::Until: return w.test(w.context);
-        case WaitKind::While: return !w.test(w.context);
-        case WaitKind::Routine: return !Running(w.routine);
+        case WaitKind::Seconds: return t.time + 1e-9 >= s.dueTime;
+        case WaitKind::RealSeconds: return t.realtime + 1e-9 >= s.dueTime;
+        case WaitKind::Until: return s.handle.promise().wait.test(s.handle.promise().wait.context);
+        case WaitKind::While: return !s.handle.promise().wait.test(s.handle.promise().wait.context);
+        case WaitKind::Routine: return !Running(s.handle.promise().wait.routine);
         default: return false;
     }
 }
@@ -93,8 +93,15 @@ void Scheduler::Resume(std::int32_t index) {
     h.resume();
     Slot& s = slots_[index];
     s.running = false;
-    if (h.done() || s.stopRequested) Finish(index);
-    else if (h.promise().wait.kind == WaitKind::EndOfFrame) endOfFrame_.push_back({index, s.generation});
+    if (h.done() || s.stopRequested) {
+        Finish(index);
+        return;
+    }
+    const Wait& w = h.promise().wait;
+    s.waitKind = w.kind;
+    s.dueTime = w.target;
+    s.dueFrame = w.frame;
+    if (w.kind == WaitKind::EndOfFrame) endOfFrame_.push_back({index, s.generation});
 }
 
 void Scheduler::Finish(std::int32_t index) {
@@ -132,9 +139,13 @@ void Scheduler::ResumeWaiting() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         RoutineHandle rh = order_[i];
-        if (!Running(rh)) continue;
-        if (!slots_[rh.index].running && Ready(slots_[rh.index].handle.promise().wait, t)) Resume(rh.index);
-        if (Running(rh)) order_[kept++] = rh;
+        const Slot& s = slots_[rh.index];
+        if (s.generation != rh.generation || !s.handle || s.stopRequested) continue;
+        if (!s.running && Ready(s, t)) {
+            Resume(rh.index);
+            if (!Running(rh)) continue;
+        }
+        order_[kept++] = rh;
     }
     order_.resize(kept);
 }

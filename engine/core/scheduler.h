@@ -34,9 +34,14 @@ private:
         std::int32_t nextOwned = -1;
         bool running = false;
         bool stopRequested = false;
+        // The wait's kind and its due frame or time, copied from the routine's frame so the
+        // sweep over waiting routines stays inside this array.
+        WaitKind waitKind = WaitKind::None;
+        double dueTime = 0;
+        std::int64_t dueFrame = 0;
     };
 
-    bool Ready(const Wait& w, const TimeState& t) const;
+    bool Ready(const Slot& s, const TimeState& t) const;
     void Resume(std::int32_t index);
     void Finish(std::int32_t index);
     void Link(std::int32_t index, Component& owner);

@@ -6,25 +6,13 @@
 
 namespace eng {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Touch();
     OnLocalPositionSet();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
-
 void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
 
 void Transform::Translate(Vector3 d, Space space) {
     SetPosition(position() + (space == Space::Self ? TransformDirection(d) : d));
@@ -47,31 +35,63 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     if (glm::dot(d, d) > 0) SetRotation(LookRotation(d, worldUp));
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::RefreshWorld() const {
+    Matrix4 local = TranslationRotationScale(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const WorldPose& p = parent_->world();
+        world_ = {p.matrix * local, p.rotation * localRotation_, p.scale * localScale_};
+    } else {
+        world_ = {local, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+const Matrix4* Transform::inverse() const {
+    const WorldPose& w = world();
+    if (w.scale.x == 0 || w.scale.y == 0 || w.scale.z == 0) return nullptr;
+    if (inverseStale_) {
+        glm::mat3 r = glm::transpose(glm::mat3_cast(localRotation_));
+        Matrix4 local(Vector4(r[0] / localScale_, 0), Vector4(r[1] / localScale_, 0), Vector4(r[2] / localScale_, 0),
+                      Vector4(0, 0, 0, 1));
+        local[3] = Vector4(-Vector3(local * Vector4(localPosition_, 0)), 1);
+        inverse_ = parent_ ? local * *parent_->inverse() : local;
+        inverseStale_ = false;
+    }
+    return &inverse_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localRotation_ * (localScale_ * p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(local) : local;
+    if (!parent_) return localRotation_ * (localScale_ * p) + localPosition_;
+    return Vector3(world().matrix * Vector4(p, 1));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    if (!parent_) return (glm::inverse(localRotation_) * (p - localPosition_)) / localScale_;
+    if (const Matrix4* m = inverse()) return Vector3(*m * Vector4(p, 1));
+    return InverseThroughChain(p);
+}
+
+Vector3 Transform::InverseThroughChain(Vector3 p) const {
+    Vector3 inParent = parent_ ? parent_->InverseThroughChain(p) : p;
     return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
-    Vector3 local = localRotation_ * (localScale_ * v);
-    return parent_ ? parent_->TransformVector(local) : local;
+    if (!parent_) return localRotation_ * (localScale_ * v);
+    return Vector3(world().matrix * Vector4(v, 0));
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    if (!parent_) return (glm::inverse(localRotation_) * v) / localScale_;
+    if (const Matrix4* m = inverse()) return Vector3(*m * Vector4(v, 0));
+    return InverseVectorThroughChain(v);
+}
+
+Vector3 Transform::InverseVectorThroughChain(Vector3 v) const {
+    Vector3 inParent = parent_ ? parent_->InverseVectorThroughChain(v) : v;
     return (glm::inverse(localRotation_) * inParent) / localScale_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Position, rotation and scale in a parent chain. World values are derived from the chain
-// on every read, so a moved parent moves its children at once.
+// Position, rotation and scale in a parent chain. The world pose is derived from the chain on
+// the first read after a change and kept until this transform or one above it changes again,
+// so a moved parent moves its children at once.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,9 @@ public:
     // moved since it was last read, without deriving the pose.
     std::uint64_t changeStamp() const { return changeStamp_; }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? Vector3(world().matrix[3]) : localPosition_; }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? world().rotation : localRotation_; }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
     void SetEulerAngles(Vector3 e) { SetRotation(Euler(e)); }
@@ -53,7 +54,7 @@ public:
         SetPosition(p);
         SetRotation(q);
     }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return parent_ ? world().scale : localScale_; }
 
     Vector3 forward() const { return rotation() * kForward; }
     Vector3 right() const { return rotation() * kRight; }
@@ -65,7 +66,7 @@ public:
     void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 worldUp = kUp);
 
-    Matrix4 localToWorldMatrix() const;
+    Matrix4 localToWorldMatrix() const { return world().matrix; }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const;
     Vector3 InverseTransformPoint(Vector3 p) const;
@@ -94,6 +95,11 @@ protected:
     // in step (a RectTransform's anchored position).
     virtual void OnLocalPositionSet() {}
     virtual void OnParentChanged() {}
+    // For a derived transform that writes localPosition_ itself.
+    void Touch() {
+        changeStamp_ = ++lastStamp_;
+        MarkStale();
+    }
 
     Vector3 localPosition_{0, 0, 0};
 
@@ -102,7 +108,28 @@ private:
     friend class World;
     void Attach(Transform* parent, int index);
     void Detach();
-    void Touch() { changeStamp_ = ++lastStamp_; }
+
+    struct WorldPose {
+        Matrix4 matrix{1};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1, 1, 1};
+    };
+    const WorldPose& world() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // The world-to-local matrix, kept like the pose; null while some scale along the chain is 0,
+    // where the chain is walked instead.
+    const Matrix4* inverse() const;
+    Vector3 InverseThroughChain(Vector3 p) const;
+    Vector3 InverseVectorThroughChain(Vector3 v) const;
+    // A stale transform has only stale descendants, so marking stops where it finds one.
+    void MarkStale() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* c : children_) c->MarkStale();
+    }
 
     static inline std::uint64_t lastStamp_ = 0;
 
@@ -111,6 +138,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t changeStamp_ = ++lastStamp_;
+    mutable WorldPose world_;
+    mutable Matrix4 inverse_{1};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace eng

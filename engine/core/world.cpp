@@ -5,12 +5,8 @@
 #include "engine/util/log.h"
 
 namespace eng {
-namespace {
-World* current = nullptr;
-}
-
-World::World() : previous_(current) {
-    current = this;
+World::World() : previous_(current_) {
+    current_ = this;
     for (auto& p : phases_) p.reserve(1024);
     startQueue_.reserve(256);
     destroyQueue_.reserve(256);
@@ -25,12 +21,16 @@ World::~World() {
     }
     scheduler_.StopEverything();
     objects_.clear();
+    // A service's destructor that looks another up takes the map's path, as it always did.
+    knownServices_.clear();
     services_.clear();
-    current = previous_;
+    current_ = previous_;
 }
 
-World& World::Current() { return *current; }
-bool World::Exists() { return current != nullptr; }
+void World::RememberService(std::size_t slot, Service* s) {
+    if (slot >= knownServices_.size()) knownServices_.resize(slot + 1, nullptr);
+    knownServices_[slot] = s;
+}
 
 void World::Frame(double realSeconds) {
     TimeState& t = time_;
@@ -44,10 +44,10 @@ void World::Frame(double realSeconds) {
     RunHooks(HookPhase::Poll);
     FixedSteps();
     RunStarts();
-    RunPhase(0, &Component::Update);
+    RunPhase<0>();
     scheduler_.ResumeWaiting();
     RunHooks(HookPhase::Animate);
-    RunPhase(2, &Component::LateUpdate);
+    RunPhase<2>();
     RunHooks(HookPhase::Render);
     scheduler_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -82,7 +82,7 @@ void World::FixedSteps() {
         fixedAccumulator_ -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        RunPhase(1, &Component::FixedUpdate);
+        RunPhase<1>();
         RunHooks(HookPhase::Step);
         t.inFixedStep = false;
     }
@@ -100,18 +100,32 @@ void World::RunStarts() {
         for (int p = 0; p < 3; ++p) {
             if (!(c->phases_ & (1u << p))) continue;
             c->phaseSlot_[p] = int(phases_[p].size());
-            phases_[p].push_back(c);
+            phases_[p].push_back({c, c->enabled_ && c->gameObject_->activeInHierarchy_});
         }
     }
     startQueue_.clear();
 }
 
-void World::RunPhase(int phase, void (Component::*hook)()) {
+template <int phase>
+void World::RunPhase() {
     auto& list = phases_[phase];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c && c->enabled_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
+        if (!list[i].live) continue;
+        Component* c = list[i].component;
+        if constexpr (phase == 0) c->Update();
+        else if constexpr (phase == 1) c->FixedUpdate();
+        else c->LateUpdate();
     }
+}
+
+void World::SyncLive(Component& c) {
+    bool live = c.enabled_ && c.gameObject_ && c.gameObject_->activeInHierarchy_;
+    for (int p = 0; p < 3; ++p)
+        if (c.phaseSlot_[p] >= 0) phases_[p][c.phaseSlot_[p]].live = live;
+}
+
+void World::SyncLive(GameObject& go) {
+    for (auto& c : go.components_) SyncLive(*c);
 }
 
 int World::componentCount(unsigned phase) const {
@@ -152,6 +166,7 @@ void World::RefreshActive(GameObject& go) {
 
 void World::Activate(GameObject& go) {
     go.activeInHierarchy_ = true;
+    SyncLive(go);
     for (std::size_t i = 0; i < go.components_.size() && go.activeInHierarchy_; ++i) {
         Component& c = *go.components_[i];
         if (!c.awoken_) {
@@ -166,6 +181,7 @@ void World::Activate(GameObject& go) {
 
 void World::Deactivate(GameObject& go) {
     go.activeInHierarchy_ = false;
+    SyncLive(go);
     for (auto& c : go.components_) {
         if (c->enableCalled_) DisableComponent(*c);
         scheduler_.StopAll(*c);
@@ -253,7 +269,7 @@ void World::ForgetComponent(Component& c) {
     Unqueue(c);
     for (int p = 0; p < 3; ++p) {
         if (c.phaseSlot_[p] < 0) continue;
-        phases_[p][c.phaseSlot_[p]] = nullptr;
+        phases_[p][c.phaseSlot_[p]] = {nullptr, false};
         c.phaseSlot_[p] = -1;
         phasesDirty_ = true;
     }
@@ -277,10 +293,10 @@ void World::CompactPhases() {
     for (int p = 0; p < 3; ++p) {
         auto& list = phases_[p];
         std::size_t kept = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->phaseSlot_[p] = int(kept);
-            list[kept++] = c;
+        for (const PhaseEntry& e : list) {
+            if (!e.component) continue;
+            e.component->phaseSlot_[p] = int(kept);
+            list[kept++] = e;
         }
         list.resize(kept);
     }

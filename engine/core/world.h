@@ -44,8 +44,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World& Current();
-    static bool Exists();
+    static World& Current() { return *current_; }
+    static bool Exists() { return current_ != nullptr; }
 
     // Runs one frame that lasted `realSeconds` of real time.
     void Frame(double realSeconds);
@@ -59,14 +59,19 @@ public:
 
     template <class T>
     T& Get() {
+        if (Service* known = KnownService(ServiceSlot<T>())) return static_cast<T&>(*known);
         auto& s = services_[std::type_index(typeid(T))];
         if (!s) s = std::make_unique<T>();
+        RememberService(ServiceSlot<T>(), s.get());
         return static_cast<T&>(*s);
     }
     template <class T>
     T* Find() {
+        if (Service* known = KnownService(ServiceSlot<T>())) return static_cast<T*>(known);
         auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == services_.end()) return nullptr;
+        RememberService(ServiceSlot<T>(), it->second.get());
+        return static_cast<T*>(it->second.get());
     }
 
     void SendApplicationFocus(bool focus);
@@ -96,10 +101,24 @@ private:
         double time;
     };
 
+    // Each service type gets a slot number on first use, so a lookup after the first is an index.
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = nextServiceSlot_++;
+        return slot;
+    }
+    Service* KnownService(std::size_t slot) const { return slot < knownServices_.size() ? knownServices_[slot] : nullptr; }
+    void RememberService(std::size_t slot, Service* s);
+
     void RunHooks(HookPhase phase);
     void FixedSteps();
     void RunStarts();
-    void RunPhase(int phase, void (Component::*hook)());
+    template <int phase>
+    void RunPhase();
+    // Keeps the component's entries in the per-frame lists in step with its enabled flag and
+    // its object's activity.
+    void SyncLive(Component& c);
+    void SyncLive(GameObject& go);
     void ProcessDestroys();
     void CompactPhases();
 
@@ -124,7 +143,12 @@ private:
     SceneRegistry scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> startQueue_;
-    std::vector<Component*> phases_[3];
+    // `live` mirrors enabled and active in hierarchy, so a frame's sweep reads one array.
+    struct PhaseEntry {
+        Component* component;
+        bool live;
+    };
+    std::vector<PhaseEntry> phases_[3];
     bool phasesDirty_ = false;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -133,6 +157,9 @@ private:
     int runningHooks_ = 0;
     int nextHookId_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<Service*> knownServices_;
+    static inline std::size_t nextServiceSlot_ = 0;
+    static inline World* current_ = nullptr;
     World* previous_ = nullptr;
 };
 

@@ -178,6 +178,12 @@ Vector3 Slerp(Vector3 a, Vector3 b, float t);
 // ---- rotations ----
 
 // Degrees, applied z first, then x, then y.
+// The matrix that scales, then rotates, then translates.
+inline glm::mat4 TranslationRotationScale(Vector3 t, Quaternion r, Vector3 s) {
+    glm::mat3 m = glm::mat3_cast(r);
+    return glm::mat4(Vector4(m[0] * s.x, 0), Vector4(m[1] * s.y, 0), Vector4(m[2] * s.z, 0), Vector4(t, 1));
+}
+
 Quaternion Euler(float x, float y, float z);
 inline Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 // Each angle in [0, 360). At x = 90 or 270 only y - z (or y + z) is defined, so z reads as 0.

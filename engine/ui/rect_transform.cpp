@@ -30,8 +30,10 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Apply() {
     Vector2 reference = AnchorReference();
+    Vector3 before = localPosition_;
     localPosition_.x = reference.x + anchoredPosition_.x;
     localPosition_.y = reference.y + anchoredPosition_.y;
+    if (localPosition_ != before) Touch();
     Vector2 size = parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     if (size == size_) return;
     size_ = size;
@@ -75,7 +77,10 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    localPosition_.z = v.z;
+    if (localPosition_.z != v.z) {
+        localPosition_.z = v.z;
+        Touch();
+    }
     SetAnchoredPosition({v.x, v.y});
 }
 

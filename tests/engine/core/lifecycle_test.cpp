@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "tests/engine/core/trace.h"
 #include "tests/support/test_world.h"
 
@@ -104,6 +107,60 @@ TEST_F(Lifecycle, DisabledComponentStartsWhenFirstEnabled) {
     rec->SetEnabled(true);
     tw.Step();
     EXPECT_THAT(Trace(), ElementsAre("A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+}
+
+// Runs its action in its first Update; placed before the recorded object, so it acts on it
+// inside the same frame.
+class Switcher : public eng::Component {
+public:
+    std::function<void()> action;
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+struct SwitchCase {
+    const char* name;
+    bool startsEnabled, startsActive;
+    std::function<void(Recorder&)> action;
+    std::vector<std::string> frame;
+};
+
+TEST_F(Lifecycle, WhatAnEarlierUpdateSwitchesActsOnTheLaterOnesInTheSameFrame) {
+    const SwitchCase cases[] = {
+        {"disabled", true, true, [](Recorder& r) { r.SetEnabled(false); }, {}},
+        {"its object deactivated", true, true, [](Recorder& r) { r.gameObject().SetActive(false); }, {}},
+        {"its parent deactivated", true, true,
+         [](Recorder& r) { r.transform().parent()->gameObject().SetActive(false); }, {}},
+        {"disabled and enabled again", true, true,
+         [](Recorder& r) {
+             r.SetEnabled(false);
+             r.SetEnabled(true);
+         },
+         {"B.Update", "B.LateUpdate"}},
+        {"enabled again", false, true, [](Recorder& r) { r.SetEnabled(true); }, {"B.Update", "B.LateUpdate"}},
+        {"its parent activated again", true, false,
+         [](Recorder& r) { r.transform().parent()->gameObject().SetActive(true); }, {"B.Update", "B.LateUpdate"}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* switcher = eng::GameObject::Create("Switch")->AddComponent<Switcher>();
+        eng::GameObject* parent = eng::GameObject::Create("Parent");
+        auto* b = test::MakeRecorded("B", &parent->transform())->GetComponent<Recorder>();
+        tw.Step();
+        b->SetEnabled(c.startsEnabled);
+        parent->SetActive(c.startsActive);
+        switcher->action = [&] {
+            Trace().clear();
+            c.action(*b);
+            Trace().clear();
+        };
+        tw.Step();
+        EXPECT_EQ(Trace(), c.frame);
+        eng::DestroyImmediate(&switcher->gameObject());
+        eng::DestroyImmediate(parent);
+        Trace().clear();
+    }
 }
 
 TEST_F(Lifecycle, FindByNameTagAndType) {
