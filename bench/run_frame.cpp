@@ -1,14 +1,16 @@
 // One whole frame of a flying run: the real game started into its menu scene, a run started
 // with Play, steering held. BM_RunFrame runs headless, reports the median, 99th percentile and
-// worst frame time and checks that no steady frame of the run makes a heap allocation, in four
+// worst frame time and checks that no steady frame of the run makes a heap allocation, in five
 // forms: as the game plays it (its animation controllers live, its music on), with every
 // animation controller switched off, with a sound of the run's table played every 30th frame
-// on top, and silent (music stopped); and on a phone (the headset mode switched off, as a failed
-// XR start does) steered by keys or by a finger held on the touch stick, whose cost is the
-// difference of the two. BM_RenderedRunFrame draws every frame with the GL
+// on top, silent (music stopped), and with its render frame read each frame (so built as a
+// window run builds it, though nothing draws it); and on a phone (the headset mode switched
+// off, as a failed XR start does) steered by keys or by a finger held on the touch stick,
+// whose cost is the difference of the two. BM_RenderedRunFrame draws every frame with the GL
 // backend at 1280 x 720 under SDL's offscreen driver (set unless SDL_VIDEODRIVER is given),
 // the corridor and the run's panel as a player sees them, waiting each frame for the device to
-// finish.
+// finish, and reports the game's own processor time per frame beside it (the backend's drawing
+// and waiting left out).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,7 +31,7 @@ namespace {
 using bench::kFrame;
 using bench::StepUntil;
 
-enum class Form { AsPlayed, ControllersOff, WithSounds, Silent };
+enum class Form { AsPlayed, ControllersOff, WithSounds, Silent, FrameBuilt };
 
 // On a phone the menu comes again, in the touch scheme with the stick shown. Returns an error
 // text, or null.
@@ -76,6 +78,8 @@ void BM_RunFrame(benchmark::State& state, Form form) {
         state.SkipWithError("the run has no sound table");
         return;
     }
+    // Once read, the frame is built in every frame from then on (the warming ones among them).
+    if (form == Form::FrameBuilt) benchmark::DoNotOptimize(eng::RenderServer::Get().stats().visibleRenderers);
     auto eachFrame = [&](int frame) {
         if (form == Form::WithSounds && frame % 30 == 0) zvuky->ProvedOneShot(zvuky->meta);
     };
@@ -88,6 +92,7 @@ BENCHMARK_CAPTURE(BM_RunFrame, as_played, Form::AsPlayed)->Iterations(30 * 90)->
 BENCHMARK_CAPTURE(BM_RunFrame, controllers_off, Form::ControllersOff)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrame, with_sounds, Form::WithSounds)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RunFrame, silent, Form::Silent)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RunFrame, frame_built, Form::FrameBuilt)->Iterations(30 * 90)->Unit(benchmark::kMicrosecond);
 
 // A phone's run steered by the keys held to one side, or by a finger held on the touch stick.
 void BM_RunFramePhone(benchmark::State& state, bool prst) {
@@ -108,7 +113,8 @@ BENCHMARK_CAPTURE(BM_RunFramePhone, touch_stick, true)->Iterations(30 * 90)->Uni
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     eng::World world;
-    if (!bench::UseOffscreenGl(state)) return;
+    bench::TimedBackend* backend = bench::UseTimedOffscreenGl(state);
+    if (!backend) return;
     if (const char* chyba = bench::FlyRun(world, {}, false)) {
         state.SkipWithError(chyba);
         return;
@@ -117,16 +123,25 @@ void BM_RenderedRunFrame(benchmark::State& state) {
     eng::RenderServer& server = eng::RenderServer::Get();
     server.backend().WaitIdle();
 
-    std::vector<double> ms;
+    // The game's share: the main thread's processor time in the frame outside the backend.
+    std::vector<double> ms, gameMs;
     ms.reserve(std::size_t(state.max_iterations));
+    gameMs.reserve(std::size_t(state.max_iterations));
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
+        double cpu0 = bench::ThreadMs(), inBackend0 = backend->cpuMs();
         auto t0 = Clock::now();
         world.Frame(kFrame);
         server.backend().WaitIdle();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        gameMs.push_back(bench::ThreadMs() - cpu0 - (backend->cpuMs() - inBackend0));
     }
     bench::ReportTimes(state, ms);
+    double total = 0;
+    for (double g : gameMs) total += g;
+    state.counters["game_cpu_mean_ms"] = gameMs.empty() ? 0 : total / double(gameMs.size());
+    state.counters["game_cpu_p50_ms"] = bench::Percentile(gameMs, 0.50);
+    state.counters["game_cpu_p99_ms"] = bench::Percentile(gameMs, 0.99);
     state.counters["visible_renderers"] = server.stats().visibleRenderers;
     state.counters["score"] = hra::Engine::instance ? hra::Engine::instance->skore : 0;
 }

@@ -76,13 +76,13 @@ void RenderServer::Remove(Renderer& r) {
     else RemoveFrom(quadRenderers_, r, slot);
 }
 
-int RenderServer::AddOverlayDrawer(OverlayDrawer fn) {
-    drawers_.push_back({nextDrawerId_, std::move(fn), nullptr});
+int RenderServer::AddOverlayDrawer(OverlayDrawer fn, UndrawnHandler undrawn) {
+    drawers_.push_back({nextDrawerId_, std::move(fn), nullptr, std::move(undrawn)});
     return nextDrawerId_++;
 }
 
-int RenderServer::AddWorldDrawer(WorldDrawer fn) {
-    drawers_.push_back({nextDrawerId_, nullptr, std::move(fn)});
+int RenderServer::AddWorldDrawer(WorldDrawer fn, UndrawnHandler undrawn) {
+    drawers_.push_back({nextDrawerId_, nullptr, std::move(fn), std::move(undrawn)});
     return nextDrawerId_++;
 }
 
@@ -125,11 +125,39 @@ void RenderServer::BuildFrame() {
         if (drawers_[d].overlay) drawers_[d].overlay(frame_.overlay);
     stats_.cameras = int(drawOrder_.size());
     stats_.overlayQuads = frame_.overlay.quadCount();
+    frameBuilt_ = true;
+}
+
+bool RenderServer::FrameWanted() const {
+    if (backend_->drawsFrames() || frameRead_) return true;
+    for (const Drawer& d : drawers_)
+        if (!d.undrawn) return true;
+    return false;
 }
 
 void RenderServer::Render() {
+    if (!FrameWanted()) {
+        frameBuilt_ = false;
+        for (std::size_t d = 0; d < drawers_.size(); ++d) drawers_[d].undrawn();
+        return;
+    }
     BuildFrame();
     backend_->DrawFrame(frame_);
+}
+
+void RenderServer::BuildIfUnbuilt() {
+    frameRead_ = true;
+    if (!frameBuilt_) BuildFrame();
+}
+
+const FramePlan& RenderServer::lastFrame() {
+    BuildIfUnbuilt();
+    return frame_;
+}
+
+const RenderStats& RenderServer::stats() {
+    BuildIfUnbuilt();
+    return stats_;
 }
 
 }  // namespace eng

@@ -3,9 +3,9 @@
 // enabled cameras, lights and renderers in flat lists (added on OnEnable, swap-removed on
 // OnDisable) and draws them in the world's render hook phase through its backend.
 //
-// The backend is headless until the app installs the GL one (UseBackend). Both get the same
-// frame plan, so the headless backend keeps exactly the state a window run has (lists,
-// visible counts, camera maths) and only draws nothing.
+// The backend is headless until the app installs the GL one (UseBackend). The headless backend
+// draws nothing, so its frames are built only when read: the plan read is the one a window run
+// would draw (lists, visible counts, camera maths).
 //
 // Other modules draw through quad batches (see quad_batch.h): an overlay drawer fills the
 // overlay batch once per frame; a world drawer fills each camera's world batch.
@@ -38,6 +38,9 @@ public:
     virtual bool WriteLastFrame(const std::string& path) = 0;
     // Blocks until the device has finished every frame handed to it (for timing).
     virtual void WaitIdle() {}
+    // False for a backend that shows nothing of a frame: the server then builds one only when
+    // it is read.
+    virtual bool drawsFrames() const { return true; }
 };
 
 // Draws nothing; keeps no frames.
@@ -47,6 +50,7 @@ public:
     std::string deviceVersion() const override { return "Headless"; }
     bool headless() const override { return true; }
     void DrawFrame(const FramePlan&) override {}
+    bool drawsFrames() const override { return false; }
     bool RequestScreenshot(const std::string& path, int superSize) override;
     bool WriteLastFrame(const std::string& path) override;
 };
@@ -55,6 +59,7 @@ class RenderServer : public Service {
 public:
     using OverlayDrawer = std::function<void(QuadBatch&)>;
     using WorldDrawer = std::function<void(const CameraView&, QuadBatch&)>;
+    using UndrawnHandler = std::function<void()>;
 
     RenderServer();
     ~RenderServer() override;
@@ -74,15 +79,19 @@ public:
     const std::vector<Renderer*>& quadRenderers() const { return quadRenderers_; }
 
     // Ids for RemoveDrawer. Drawers run in the order they were added, inside the frame's
-    // drawing: they add quads and must not enable, disable or destroy renderers.
-    int AddOverlayDrawer(OverlayDrawer fn);
-    int AddWorldDrawer(WorldDrawer fn);
+    // drawing: they add quads and must not enable, disable or destroy renderers. `undrawn` runs
+    // in the drawer's place in a frame that is not built, for what the drawer does that other
+    // code relies on (laying out); a drawer added without one keeps every frame built.
+    int AddOverlayDrawer(OverlayDrawer fn, UndrawnHandler undrawn = nullptr);
+    int AddWorldDrawer(WorldDrawer fn, UndrawnHandler undrawn = nullptr);
     void RemoveDrawer(int id);
 
-    // Builds the frame plan and hands it to the backend; the world's render hook calls it.
+    // Builds the frame plan and hands it to the backend; the world's render hook calls it. A
+    // backend that draws nothing gets no plan while every drawer can go without one: the frame
+    // is built when lastFrame or stats first reads it, and once read in every frame again.
     void Render();
-    const FramePlan& lastFrame() const { return frame_; }
-    const RenderStats& stats() const { return stats_; }
+    const FramePlan& lastFrame();
+    const RenderStats& stats();
 
     void Add(Camera& c);
     void Remove(Camera& c);
@@ -96,8 +105,11 @@ private:
         int id;
         OverlayDrawer overlay;
         WorldDrawer world;
+        UndrawnHandler undrawn;
     };
     void BuildFrame();
+    bool FrameWanted() const;
+    void BuildIfUnbuilt();
     void SortCamerasByDepth();
 
     std::unique_ptr<RenderBackend> backend_;
@@ -113,6 +125,8 @@ private:
     std::unique_ptr<FrameBuilder> builder_;
     FramePlan frame_;
     RenderStats stats_;
+    bool frameBuilt_ = true;  // the empty plan stands for the frames before the first
+    bool frameRead_ = false;
 };
 
 }  // namespace eng

@@ -71,7 +71,11 @@ bool SameClip(bool clipped, Vector4 kept, const ClipRect& clip) {
 CanvasDrawer::CanvasDrawer() = default;
 CanvasDrawer::~CanvasDrawer() = default;
 
-void CanvasDrawer::Prepare(const std::vector<Canvas*>& roots) {
+void CanvasDrawer::Prepare(const std::vector<Canvas*>& roots) { Pass(roots, true); }
+
+void CanvasDrawer::LayOut(const std::vector<Canvas*>& roots) { Pass(roots, false); }
+
+void CanvasDrawer::Pass(const std::vector<Canvas*>& roots, bool draw) {
     text::FontAtlas& atlas = text::FontAtlas::Get();
     glyphs_ = FontAtlasTexture();
     // Laying out texts may drop every glyph (a full atlas); then texts laid out earlier in the
@@ -80,6 +84,10 @@ void CanvasDrawer::Prepare(const std::vector<Canvas*>& roots) {
         std::uint64_t generation = atlas.generation();
         used_ = 0;
         for (Canvas* c : roots) {
+            if (!draw) {
+                LayOutCanvas(*c);
+                continue;
+            }
             if (used_ == int(draws_.size())) draws_.push_back(std::make_unique<CanvasDraw>());
             Build(*c, *draws_[used_++]);
         }
@@ -87,6 +95,16 @@ void CanvasDrawer::Prepare(const std::vector<Canvas*>& roots) {
     }
     // Copies the glyphs this pass added.
     FontAtlasTexture();
+}
+
+void CanvasDrawer::LayOutCanvas(Canvas& canvas) {
+    RectTransform* root = canvas.rectTransform();
+    if (!root) return;
+    float pixelsPerUnit = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? canvas.scaleFactor() : 1.f;
+    WalkCanvas(*root, [&](RectTransform& rt, const ClipRect&) {
+        Graphic* g = rt.graphic();
+        if (g && g->enabled()) g->Geometry(rt, pixelsPerUnit);
+    });
 }
 
 void CanvasDrawer::Build(Canvas& canvas, CanvasDraw& out) {

@@ -49,10 +49,15 @@ public:
 
     // Builds the quads of these canvases (in drawing order).
     void Prepare(const std::vector<Canvas*>& roots);
+    // The same walk for a frame nobody draws: placements, grid layouts and each graphic's
+    // geometry brought up to date, no quads placed.
+    void LayOut(const std::vector<Canvas*>& roots);
     void DrawOverlay(QuadBatch& batch) const;
     void DrawWorld(const CameraView& view, QuadBatch& batch);
 
 private:
+    void Pass(const std::vector<Canvas*>& roots, bool draw);
+    void LayOutCanvas(Canvas& canvas);
     void Build(Canvas& canvas, CanvasDraw& out);
     void AddGraphic(Graphic& g, RectTransform& rt, const ClipRect& clip, float pixelsPerUnit, CanvasDraw& out);
     void PlaceQuads(Graphic& g, const std::vector<UiQuad>& quads, RectTransform& rt, const ClipRect& clip,

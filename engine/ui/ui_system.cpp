@@ -15,8 +15,11 @@ namespace eng {
 
 UiSystem::UiSystem() : drawer_(std::make_unique<ui::CanvasDrawer>()) {
     RenderServer& render = RenderServer::Get();
-    worldDrawer_ = render.AddWorldDrawer([this](const CameraView& view, QuadBatch& batch) { DrawWorld(view, batch); });
-    overlayDrawer_ = render.AddOverlayDrawer([this](QuadBatch& batch) { DrawOverlay(batch); });
+    // A frame nobody draws still lays the canvases out (ray casts and scripts read the layout);
+    // the world drawer's handler does it for both.
+    worldDrawer_ = render.AddWorldDrawer([this](const CameraView& view, QuadBatch& batch) { DrawWorld(view, batch); },
+                                         [this] { LayOut(); });
+    overlayDrawer_ = render.AddOverlayDrawer([this](QuadBatch& batch) { DrawOverlay(batch); }, [] {});
     ScriptedInput::SetClickResolver([this](std::string_view name, Vector2& centre) { return ScreenCentreOf(name, centre); });
 }
 
@@ -74,6 +77,11 @@ void UiSystem::RemoveEventSystem(EventSystem& e) { std::erase(eventSystems_, &e)
 void UiSystem::Prepare() {
     for (Canvas* c : rootCanvases()) c->FitToScreen();
     drawer_->Prepare(roots_);
+}
+
+void UiSystem::LayOut() {
+    for (Canvas* c : rootCanvases()) c->FitToScreen();
+    drawer_->LayOut(roots_);
 }
 
 void UiSystem::DrawWorld(const CameraView& view, QuadBatch& batch) {

@@ -53,6 +53,8 @@ public:
     // The frame pass: fits overlay canvases, lays out grids and rebuilds stale geometry. The
     // render server's drawers run it once per drawn frame before they hand out the quads.
     void Prepare();
+    // The same for a frame nobody draws, without the quads.
+    void LayOut();
 
 private:
     void DrawWorld(const CameraView& view, QuadBatch& batch);

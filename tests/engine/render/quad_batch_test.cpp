@@ -85,4 +85,28 @@ TEST(RenderQuadBatch, OverlayDrawersRunOncePerFrameAndWorldDrawersOncePerCamera)
     EXPECT_EQ(server.lastFrame().overlay.quadCount(), 0) << "the overlay batch starts empty each frame";
 }
 
+// Headless, nothing shows a frame: one is built only when read, and from then on every frame.
+TEST(RenderQuadBatch, AFrameNothingDrawsIsBuiltOnlyOnceRead) {
+    test::TestWorld tw;
+    test::MakeCamera("A");
+    eng::RenderServer& server = eng::RenderServer::Get();
+    int drawn = 0, undrawn = 0;
+    server.AddWorldDrawer(
+        [&](const eng::CameraView&, eng::QuadBatch& q) {
+            ++drawn;
+            q.AddRect(nullptr, {0, 0, 1, 1}, {0, 0, 1, 1}, eng::Color::white());
+        },
+        [&] { ++undrawn; });
+    tw.Step();
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(undrawn, 1) << "the drawer's handler runs in its place";
+    EXPECT_EQ(server.stats().worldQuads, 1) << "reading builds the frame";
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(server.lastFrame().worldQuads.at(0).quadCount(), 1);
+    EXPECT_EQ(drawn, 1) << "a frame read twice is built once";
+    tw.Step();
+    EXPECT_EQ(drawn, 2) << "once read, every frame is built";
+    EXPECT_EQ(undrawn, 1);
+}
+
 }  // namespace
