@@ -1,6 +1,7 @@
 #include "engine/render/frame_builder.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/gameobject.h"
 #include "engine/render/light.h"
@@ -41,34 +42,70 @@ std::size_t HashKey(const Key& k) {
     return std::size_t(h ^ (h >> 29));
 }
 
+// The highest change stamp along the chain from t up, which rises whenever any world pose on it
+// may have moved; 0 when the chain holds a derived transform (a rect transform's anchors move it
+// without a new stamp).
+std::uint64_t ChainStamp(const Transform* t) {
+    std::uint64_t stamp = 1;
+    for (; t; t = t->parent()) {
+        if (typeid(*t) != typeid(Transform)) return 0;
+        stamp = std::max(stamp, t->changeStamp());
+    }
+    return stamp;
+}
+
 }  // namespace
 
 void FrameBuilder::Prepare(const SceneLists& lists) {
     const auto& renderers = lists.meshRenderers;
     prepared_.resize(renderers.size());
+    // Siblings are usually enabled together, so one remembered parent saves most chain walks.
     const Transform* cachedParent = nullptr;
+    std::uint64_t parentStamp = 1;
+    bool parentWorldReady = false;
     Affine parentWorld;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const MeshRenderer& r = *renderers[i];
         Prepared& p = prepared_[i];
-        p.mesh = r.mesh();
-        if (!p.mesh || p.mesh->triangles().empty()) {
+        const Mesh* mesh = r.mesh();
+        if (!mesh || mesh->triangles().empty()) {
             p.mesh = nullptr;
+            p.poseStamp = 0;
             continue;
         }
-        // Siblings are usually enabled together, so one remembered parent saves most chain walks.
         const Transform& t = r.transform();
         const Transform* parent = t.parent();
-        if (parent && parent != cachedParent) {
+        if (parent != cachedParent) {
             cachedParent = parent;
-            parentWorld = WorldAffine(*parent);
+            parentStamp = ChainStamp(parent);
+            parentWorldReady = false;
         }
-        p.world = parent ? parentWorld * LocalAffine(t) : LocalAffine(t);
-        const Bounds& b = p.mesh->bounds();
-        p.center = p.world.Point(b.center);
-        p.radius = glm::length(b.extents) * std::sqrt(p.world.maxScaleSquared());
-        p.mirrored = Dot(p.world.c0, Cross(p.world.c1, p.world.c2)) < 0;
+        bool plain = typeid(t) == typeid(Transform) && parentStamp != 0;
+        std::uint64_t stamp = plain ? std::max(t.changeStamp(), parentStamp) : 0;
+        if (stamp != 0 && stamp == p.poseStamp && p.renderer == &r && p.meshId == mesh->id() &&
+            p.meshRevision == mesh->revision()) {
+            p.mesh = mesh;
+            continue;
+        }
+        if (parent && !parentWorldReady) {
+            parentWorld = WorldAffine(*parent);
+            parentWorldReady = true;
+        }
+        Derive(p, r, *mesh, parent ? parentWorld * LocalAffine(t) : LocalAffine(t));
+        p.poseStamp = stamp;
     }
+}
+
+void FrameBuilder::Derive(Prepared& p, const MeshRenderer& r, const Mesh& mesh, const Affine& world) {
+    p.world = world;
+    const Bounds& b = mesh.bounds();
+    p.center = world.Point(b.center);
+    p.radius = glm::length(b.extents) * std::sqrt(world.maxScaleSquared());
+    p.mirrored = Dot(world.c0, Cross(world.c1, world.c2)) < 0;
+    p.mesh = &mesh;
+    p.renderer = &r;
+    p.meshId = mesh.id();
+    p.meshRevision = mesh.revision();
 }
 
 void FrameBuilder::SetUpPass(const Camera& camera, CameraPass& pass) const {

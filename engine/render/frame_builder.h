@@ -1,5 +1,6 @@
 #pragma once
-// Turns the server's lists into a frame plan: world matrices once per frame, then per camera
+// Turns the server's lists into a frame plan: world matrices once per frame (kept from the last
+// frame for renderers whose pose and mesh did not change), then per camera
 // the layer and frustum culling, the light choice and the grouping of visible mesh renderers
 // into instanced draws (a counting sort by mesh, shader, texture and queue). Reuses every buffer,
 // so a warm frame allocates nothing.
@@ -31,12 +32,16 @@ public:
     void AddPass(const Camera& camera, const SceneLists& lists, FramePlan& plan);
 
 private:
+    // A renderer's world values, kept between frames while its renderer, mesh and pose stay.
     struct Prepared {
         Affine world;
         Vector3 center;
-        float radius;
-        const Mesh* mesh;
-        bool mirrored;
+        float radius = 0;
+        const Mesh* mesh = nullptr;  // null: not drawn this frame
+        bool mirrored = false;
+        const MeshRenderer* renderer = nullptr;
+        std::uint64_t meshId = 0, meshRevision = 0;
+        std::uint64_t poseStamp = 0;  // 0: derive again next frame
     };
     struct GroupKey {
         const Mesh* mesh;
@@ -62,6 +67,7 @@ private:
         std::uint32_t stamp;
     };
 
+    static void Derive(Prepared& p, const MeshRenderer& r, const Mesh& mesh, const Affine& world);
     void SetUpPass(const Camera& camera, CameraPass& pass) const;
     void ChooseLights(const std::vector<Light*>& lights, CameraPass& pass);
     void CollectVisible(std::uint32_t mask, const std::vector<MeshRenderer*>& renderers, CameraPass& pass);
