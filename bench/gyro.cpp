@@ -11,6 +11,7 @@
 #include "bench/support/menu_run.h"
 #include "engine/input/scripted_input.h"
 #include "engine/input/sensors.h"
+#include "engine/store/prefs.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void NaTelefonu() {
     eng::ScriptedInput::Install("", chyba);
     Natoc(0);
     hra::OvladaniGyroSystem::podporovano = true;
+    eng::Prefs::SetInt("ovladanigyro", 1);
     if (eng::AttitudeSensor* s = eng::AttitudeSensor::current()) s->Enable();
     if (hra::OvladaniGyro::instance) hra::OvladaniGyro::instance->SetAktivni(true);
 }

@@ -4,6 +4,7 @@
 
 #include "_Skripty/Frameworks/Dialog/DialogManager.h"
 #include "_Skripty/Managery/AchievementyManager_V2.h"
+#include "_Skripty/VR/GUI/VR_PredKamerou.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
@@ -23,7 +24,8 @@ constexpr std::array<const char*, 21> kNazvy{
     "Best Week Explorer", "Best Week Madness", "Best Week Destroyer", "Best Week Attacker", "Best Week Canoner",
     "Best Week Horizon",  "Best Week Defender"};
 
-// A banner across the top of the dialog canvas with the achievement's name.
+// A banner across the top of the dialog canvas with the achievement's name; in a headset it
+// stands before the player's eyes.
 eng::Transform* Sablona() {
     eng::GameObject* sablony = eng::GameObject::CreateAsset("AchievementSablony");
     sablony->SetLayer(5);  // "UI"
@@ -45,6 +47,7 @@ eng::Transform* Sablona() {
     titulek->SetAlignment(eng::TextAnchor::MiddleCenter);
     titulek->SetRaycastTarget(false);
     titulek->rectTransform()->SetAnchoredPosition({0, 26});
+    panel->gameObject().AddComponent<hra::VR_PredKamerou>();
     return &panel->transform();
 }
 

@@ -110,9 +110,15 @@ void PanelManager::Prepni(eng::GameObject* jakyPanel, bool zvuk, bool exitFocus)
         eng::Log("<color=red>PanelManager: Zadny panel nebyl prepnut</color>");
         return;
     }
+    bool aktivovan = false;
     for (int i = 0; i < int(panely.size()); ++i) {
-        if (panely[i].panel.get() == jakyPanel) Aktivuj(i, zvuk, exitFocus);
-        else if (panely[i].panel) panely[i].panel->SetActive(false);
+        if (panely[i].panel.get() == jakyPanel) {
+            Aktivuj(i, zvuk, exitFocus);
+            aktivovan = true;
+        // A hook of the shown panel may have switched on to a later one: that one stays shown.
+        } else if (panely[i].panel && !(aktivovan && i == soucasny_)) {
+            panely[i].panel->SetActive(false);
+        }
     }
     if (prvniPanel && prvniPanel->name() == jakyPanel->name()) prvniPanelZobrazen_ = true;
 }

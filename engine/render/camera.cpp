@@ -10,7 +10,8 @@ namespace eng {
 
 Camera::Camera(const Camera& o)
     : Component(o), fieldOfView_(o.fieldOfView_), depth_(o.depth_), clearFlags_(o.clearFlags_),
-      background_(o.background_), cullingMask_(o.cullingMask_), near_(o.near_), far_(o.far_), rect_(o.rect_) {}
+      background_(o.background_), cullingMask_(o.cullingMask_), near_(o.near_), far_(o.far_), rect_(o.rect_),
+      renderScale_(o.renderScale_) {}
 
 Camera::~Camera() {
     if (slot_ >= 0) RenderServer::Get().Remove(*this);

@@ -41,6 +41,10 @@ public:
     // Normalised viewport: 0..1 of the screen, from the bottom left; clamped to the screen.
     Rect rect() const { return rect_; }
     void SetRect(Rect r);
+    // The resolution factor this camera's picture is drawn at (a headset's eye images); the
+    // frame is drawn at the largest of its cameras', times the quality's render scale.
+    float renderScale() const { return renderScale_; }
+    void SetRenderScale(float scale) { renderScale_ = Clamp(scale, 0.1f, 2.f); }
 
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -79,6 +83,7 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.f;
     Rect rect_{0, 0, 1, 1};
+    float renderScale_ = 1.f;
     int slot_ = -1;
 };
 

@@ -78,6 +78,8 @@ struct CameraPass {
 
 struct FramePlan {
     int screenWidth = 0, screenHeight = 0;
+    // The largest render scale of the frame's cameras.
+    float cameraScale = 1;
     std::vector<CameraPass> passes;
     std::vector<DrawGroup> groups;
     std::vector<InstanceData> instances;

@@ -109,7 +109,9 @@ void RenderServer::BuildFrame() {
     builder_->Prepare(lists);
     SortCamerasByDepth();
     stats_ = {};
+    frame_.cameraScale = drawOrder_.empty() ? 1.f : 0.f;
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
+        frame_.cameraScale = std::max(frame_.cameraScale, drawOrder_[i]->renderScale());
         builder_->AddPass(*drawOrder_[i], lists, frame_);
         CameraPass& pass = frame_.passes.back();
         QuadBatch& batch = frame_.worldQuads[i];

@@ -149,6 +149,8 @@ void CanvasDrawer::PlaceQuads(Graphic& g, const std::vector<UiQuad>& quads, Rect
     const Matrix4& toCanvas = rt.placement().toCanvas;
     Matrix4 toWorld = canvas.toWorld * toCanvas;
     placed.vertices.clear();
+    // As much room as the geometry keeps, so a text that reserves for growth places without allocating.
+    placed.vertices.reserve(4 * quads.capacity());
     for (const UiQuad& q : quads) {
         QuadVertex v[4];
         Color color = q.color * multiplier;

@@ -66,6 +66,10 @@ void Text::Populate(const Rect& rect, float pixelsPerUnit, std::vector<UiQuad>& 
     style.color = color();
     style.richText = richText_;
     style.bold = font_ == Font::Bold;
+    // Room for a short text to grow, a score gaining a digit, without allocating mid-run.
+    constexpr std::size_t kShortText = 16;
+    glyphs_.reserve(kShortText);
+    if (out.empty()) out.reserve(kShortText);
     text::Layout(text_, style, rect.size() * k, glyphs_);
     // Glyph quads are pixels from the rect's top left, y down; their v runs down the atlas, as
     // the atlas texture samples it, so a glyph's bottom edge has the larger v.

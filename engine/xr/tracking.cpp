@@ -47,6 +47,9 @@ void HandController::AimAtMouse() {
     if (SqrMagnitude(direction) > 0) transform().SetRotation(LookRotation(Normalized(direction)));
 }
 
-void HeadPose::Update() { transform().SetLocalRotation(XR::headRotation()); }
+void HeadPose::Update() {
+    transform().SetLocalRotation(XR::headRotation());
+    if (eng::Camera* c = GetComponent<eng::Camera>()) c->SetRenderScale(XR::eyeTextureResolutionScale());
+}
 
 }  // namespace eng::xr

@@ -1,6 +1,7 @@
 #pragma once
 // Components of a headset rig that the XR layer drives: a hand anchor follows its hand
-// controller's rotation and takes haptic impulses; the head follows the headset.
+// controller's rotation and takes haptic impulses; the head follows the headset, and its camera
+// draws at the eye images' scale.
 //
 // A desktop has no tracked hands: while no right controller is connected the right hand stays
 // where the rig put it and points where the mouse does (at the interface under the mouse, else

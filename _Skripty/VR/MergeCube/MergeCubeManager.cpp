@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/Tutorial/_OLD/TutorialManager.h"
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/VR/VR_System.h"
@@ -105,7 +106,10 @@ void MergeCubeManager::ZtraceniPanelStop() {
 }
 
 eng::Routine MergeCubeManager::TestujZtraceni() {
-    if (tutorialOpusten) co_await eng::WaitUntil([] { return !tutorialOpusten || tutorialOpusten(); });
+    // A tutorial still up keeps the lost panel away; one that goes with its scene waits no more.
+    const eng::Ref<TutorialManager> tutorial = eng::FindObjectOfType<TutorialManager>();
+    const eng::Ref<TutorialManager>* t = &tutorial;
+    if (tutorial) co_await eng::WaitUntil([t] { return !*t || (*t)->TutorialOpusten(); });
     const NalezeniZtraceni::Panel& panel = nalezeniZtraceni.panel;
     for (;;) {
         if (nalezeno && ztracenoPanel) {

@@ -2,7 +2,6 @@
 // The AR cube's found and lost state as the image tracker reports it: objects placed on the
 // cube target while it is found, the hooks the flight game installs, and, between the run's
 // panel and a panel that ends it, the pause panel shown while the cube is not seen.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,9 +75,6 @@ public:
 
     static inline MergeCubeManager* instance = nullptr;
     static bool VRMode() { return false; }
-    // The scene's tutorial, when it has one, tells whether it has been left; unset, there is
-    // no tutorial to wait for.
-    static inline std::function<bool()> tutorialOpusten;
 
     bool Nalezeno() const { return nalezeno; }
     void SetNalezeno(bool stav);

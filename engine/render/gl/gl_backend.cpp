@@ -122,7 +122,7 @@ void GlBackend::DrawFrame(const FramePlan& frame) {
     trianglesSinceFlush_ = 0;
     window_->SetSwapInterval(QualitySettings::vSyncCount() > 0 ? 1 : 0);
     int w = window_->drawableWidth(), h = window_->drawableHeight();
-    targets_.Prepare(w, h, QualitySettings::antiAliasing(), QualitySettings::renderScale());
+    targets_.Prepare(w, h, QualitySettings::antiAliasing(), QualitySettings::renderScale() * frame.cameraScale);
     UploadInstances(frame.instances);
     targets_.BindScene();
     const Rect full{0, 0, float(w), float(h)};

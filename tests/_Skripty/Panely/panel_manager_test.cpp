@@ -89,6 +89,27 @@ TEST_F(Panels, CurrentAndPreviousTable) {
     EXPECT_EQ(Current(), "C");
 }
 
+// A panel's shown hook that switches on at once (the AR cube's lost panel over a run's panel)
+// leaves that panel shown and current, wherever it stands in the list.
+TEST_F(Panels, ASwitchFromAShownHookKeepsItsPanel) {
+    const struct {
+        const char* hook;
+        const char* next;
+    } cases[] = {{"A", "C"}, {"C", "A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hook) + " -> " + c.next);
+        for (auto& r : pm->panely) r.metodaZobrazPanel = nullptr;
+        pm->ZobrazPanel(P("B"));
+        const std::string next = c.next;
+        for (auto& r : pm->panely)
+            if (r.JmenoPanelu() == c.hook) r.metodaZobrazPanel = [this, next] { pm->ZobrazPanel(next); };
+        pm->ZobrazPanel(P(c.hook));
+        EXPECT_EQ(Current(), c.next);
+        EXPECT_EQ(Previous(), c.hook);
+        for (const char* n : {"A", "B", "C"}) EXPECT_EQ(P(n)->activeSelf(), std::string(n) == c.next) << n;
+    }
+}
+
 TEST_F(Panels, PauseRunsTheCallbackBeforeTheTimeScale) {
     R(0).pauza = Pauza::Aktivace;
     R(1).pauza = Pauza::Deaktivace;

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/render/render_server.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/engine/render/render_scene.h"
-#include "tests/support/test_world.h"
+#include "tests/engine/render/one_camera_test.h"
 
 namespace {
 
@@ -20,19 +17,7 @@ struct Chain {
     eng::Transform* other;
 };
 
-// A camera at the origin looking along +z; its frames read, so built every frame.
-class RenderFrameReuse : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::Screen::SetSize(1280, 720);
-        test::MakeCamera();
-    }
-    const eng::FramePlan& Frame() {
-        tw.Step();
-        return eng::RenderServer::Get().lastFrame();
-    }
-    test::TestWorld tw;
-};
+using RenderFrameReuse = test::OneCameraTest;
 
 // The one instance drawn has the renderer's world matrix now.
 void ExpectDrawnAt(const eng::FramePlan& f, const eng::Transform& t, const char* what) {

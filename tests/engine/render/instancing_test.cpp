@@ -6,6 +6,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/render_server.h"
 #include "engine/render/screen.h"
+#include "tests/engine/render/one_camera_test.h"
 #include "tests/engine/render/render_scene.h"
 #include "tests/support/test_world.h"
 
@@ -15,18 +16,9 @@ using eng::Color;
 using eng::Material;
 using eng::ShaderKind;
 
-class RenderInstancing : public ::testing::Test {
+class RenderInstancing : public test::OneCameraTest {
 protected:
-    void SetUp() override {
-        eng::Screen::SetSize(1280, 720);
-        test::MakeCamera();
-    }
-    const eng::FramePlan& Frame() {
-        tw.Step();
-        return eng::RenderServer::Get().lastFrame();
-    }
     static int Opaque(const eng::FramePlan& f) { return f.passes[0].opaqueEnd - f.passes[0].opaqueBegin; }
-    test::TestWorld tw;
 };
 
 TEST_F(RenderInstancing, RenderersGroupByMeshShaderAndTextureNotByColour) {

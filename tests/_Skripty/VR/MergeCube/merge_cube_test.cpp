@@ -3,12 +3,20 @@
 // while the cube is not seen during a run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "_Skripty/Panely/PanelManager.h"
+#include "_Skripty/Tutorial/_OLD/TutorialManager.h"
 #include "_Skripty/VR/MergeCube/MergeCubeManager.h"
 #include "_Skripty/VR/MergeCube/MergeCubeNastaveni.h"
 #include "_Skripty/VR/VR_System.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "engine/physics/collider.h"
+#include "engine/render/gl_backend.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_server.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/texture.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/xr/image_tracker.h"
@@ -30,7 +38,6 @@ protected:
     }
     ~Kostka() override {
         VR_System::_vr = VR_System::VR::Vypnuto;
-        MergeCubeManager::tutorialOpusten = nullptr;
     }
     MergeCubeManager* Manazer() {
         eng::GameObject* go = eng::GameObject::Create("MergeCubeManager");
@@ -133,6 +140,8 @@ protected:
 TEST_F(KostkaVMenu, ALostCubePausesTheRunAndAFoundOneResumesIt) {
     tw.Step(2);
     EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+    EXPECT_TRUE(hra::PanelManager::instance->NajdiPanelPodleJmena(scenes::kPauzaMergeCube)->activeSelf())
+        << "shown at the run's start, not only current";
     EXPECT_TRUE(m->ztracenoPanel);
     EXPECT_EQ(eng::Time::timeScale(), 0) << "the lost panel pauses";
     Vidim(true);
@@ -163,18 +172,89 @@ TEST_F(KostkaVMenu, AfterAPauseALostCubeShowsTheLostPanelAgain) {
     EXPECT_EQ(Panel(), scenes::panel::kPauza) << "the pause stops the lost-panel test";
 }
 
+// The older tutorial manager in the scene holds the lost panel back until its tutorial is left,
+// or until it goes with its object.
 TEST_F(KostkaVMenu, TheLostPanelWaitsUntilTheTutorialIsLeft) {
+    const struct {
+        const char* jak;
+        void (*konec)(hra::TutorialManager&);
+    } pripady[] = {
+        {"left", [](hra::TutorialManager& t) { t.OpustTutorial(); }},
+        {"destroyed", [](hra::TutorialManager& t) { eng::Destroy(&t.gameObject()); }},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.jak);
+        Vidim(true);
+        Stiskni(std::string(scenes::panel::kIngame) + "/Pause");
+        auto* tutorial = eng::GameObject::Create("Stary tutorial")->AddComponent<hra::TutorialManager>();
+        tw.Step();
+        ASSERT_FALSE(tutorial->TutorialOpusten());
+        Vidim(false);
+        hra::PanelManager::instance->ZobrazPanel(scenes::panel::kIngame);
+        tw.Step(5);
+        EXPECT_EQ(Panel(), scenes::panel::kIngame) << "the tutorial is still up";
+        c.konec(*tutorial);
+        tw.Step(3);
+        EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+        if (eng::GameObject* zbytek = eng::GameObject::Find("Stary tutorial")) eng::Destroy(zbytek);
+        tw.Step();
+    }
+}
+
+
+// The run in the AR cube mode drawn by the GL backend under SDL's offscreen driver: while the cube
+// is lost the lost panel's message stands over the darkened, paused run; found, the run is back.
+class KostkaObraz : public KostkaVMenu {
+protected:
+    KostkaObraz() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        eng::QualitySettings::SetAntiAliasing(0);
+        eng::QualitySettings::SetRenderScale(1);
+    }
+    std::shared_ptr<eng::Texture2D> Snimek(const char* jmeno) {
+        std::string soubor = tw.dataDir().File(jmeno);
+        if (!eng::RequestScreenshot(soubor)) return nullptr;
+        tw.Step();
+        if (const char* kopie = std::getenv("LITATKO_TEST_SHOT")) std::system(("cp " + soubor + " " + kopie + "-" + jmeno).c_str());
+        return eng::Texture2D::FromFile(soubor);
+    }
+    // The panel's yellow title in the band across the top of the window (rows from the bottom).
+    static int Titulek(const eng::Texture2D& obraz) {
+        int n = 0;
+        for (int y = obraz.height() - 115; y < obraz.height() - 35; ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                eng::Color c = obraz.GetPixel(x, y);
+                n += c.r > 0.7f && c.g > 0.55f && c.b < 0.4f;
+            }
+        return n;
+    }
+    static double Jas(const eng::Texture2D& obraz) {
+        double soucet = 0;
+        for (int y = 0; y < obraz.height(); y += 4)
+            for (int x = 0; x < obraz.width(); x += 4) {
+                eng::Color c = obraz.GetPixel(x, y);
+                soucet += c.r + c.g + c.b;
+            }
+        return soucet / ((obraz.height() / 4) * (obraz.width() / 4));
+    }
+};
+
+TEST_F(KostkaObraz, TheLostPanelShowsItsMessageUntilTheCubeIsSeen) {
+    auto backend = eng::CreateGlBackend({});
+    ASSERT_TRUE(backend) << "no GL backend under SDL's offscreen driver (EGL with Mesa)";
+    eng::RenderServer::Get().UseBackend(std::move(backend));
+    tw.Step(2);
+    ASSERT_EQ(Panel(), scenes::kPauzaMergeCube);
+    auto ztracena = Snimek("ztracena.png");
+    ASSERT_TRUE(ztracena);
     Vidim(true);
-    Stiskni(std::string(scenes::panel::kIngame) + "/Pause");
-    bool opusten = false;
-    MergeCubeManager::tutorialOpusten = [&opusten] { return opusten; };
-    Vidim(false);
-    hra::PanelManager::instance->ZobrazPanel(scenes::panel::kIngame);
-    tw.Step(5);
-    EXPECT_EQ(Panel(), scenes::panel::kIngame) << "the tutorial is still up";
-    opusten = true;
-    tw.Step(3);
-    EXPECT_EQ(Panel(), scenes::kPauzaMergeCube);
+    ASSERT_EQ(Panel(), scenes::panel::kIngame);
+    auto nalezena = Snimek("nalezena.png");
+    ASSERT_TRUE(nalezena);
+
+    EXPECT_GT(Titulek(*ztracena), 2000) << "SHOW THE CUBE TO THE CAMERA";
+    EXPECT_LT(Titulek(*nalezena), Titulek(*ztracena) / 10);
+    EXPECT_LT(Jas(*ztracena), Jas(*nalezena) * 0.5) << "the panel's backdrop over the run";
 }
 
 }  // namespace
