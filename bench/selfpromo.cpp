@@ -1,13 +1,17 @@
 // The promotion list built from a loopback server: 50 icons whose pictures download side by side.
-// BM_SelfPromoIcons reports the worst frame while they are built (each must stay within 1 ms) and
-// checks that the menu's steady frames afterwards make no heap allocation; BM_WaitingLines
-// reports what the 50 line routines waiting for held-back pictures add to a frame.
+// BM_SelfPromoIcons reports the worst frame while they are built, in the main thread's CPU time
+// (each must stay within 1 ms; on a loaded machine the wall clock also counts the time other
+// processes held the core, so it is reported beside) and checks that the menu's steady frames
+// afterwards make no heap allocation. BM_WaitingLines reports what the 50 line routines waiting
+// for held-back pictures cost in a frame's pass over the routines, and beside it what the whole
+// "Selfpromo" panel with its waiting transfers adds to the menu's frame.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -68,10 +72,32 @@ private:
     std::atomic<bool> drz_{false};
 };
 
-double FrameMs(eng::World& world) {
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Snimek {
+    double ms = 0;     // wall clock
+    double cpuMs = 0;  // this thread's CPU time
+};
+
+Snimek Frame(eng::World& world) {
     const auto od = Clock::now();
+    const double cpuOd = CpuMs();
     world.Frame(kFrame);
-    return std::chrono::duration<double, std::milli>(Clock::now() - od).count();
+    return {std::chrono::duration<double, std::milli>(Clock::now() - od).count(), CpuMs() - cpuOd};
+}
+
+double FrameMs(eng::World& world) { return Frame(world).ms; }
+
+// One pass over the world's waiting routines, as a frame makes it, in microseconds.
+double PassUs(eng::World& world) {
+    constexpr int kPruchodu = 20;
+    const auto od = Clock::now();
+    for (int i = 0; i < kPruchodu; ++i) world.scheduler().ResumeWaiting();
+    return std::chrono::duration<double, std::micro>(Clock::now() - od).count() / kPruchodu;
 }
 
 // The menu of a new process with the list asked for; false when the menu did not come.
@@ -94,12 +120,14 @@ void BM_SelfPromoIcons(benchmark::State& state) {
         state.SkipWithError("the menu scene did not load");
         return;
     }
-    double nejhorsi = 0;
+    Snimek nejhorsi;
     int snimky = 0;
     const auto konec = Clock::now() + std::chrono::seconds(20);
     for (auto _ : state)
         while (!VsechnyIkonky() && Clock::now() < konec) {
-            nejhorsi = std::max(nejhorsi, FrameMs(world));
+            const Snimek s = Frame(world);
+            nejhorsi.ms = std::max(nejhorsi.ms, s.ms);
+            nejhorsi.cpuMs = std::max(nejhorsi.cpuMs, s.cpuMs);
             ++snimky;
         }
     if (!VsechnyIkonky()) {
@@ -110,16 +138,24 @@ void BM_SelfPromoIcons(benchmark::State& state) {
     const long pred = bench::HeapAllocations();
     for (int i = 0; i < 900; ++i) world.Frame(kFrame);
     const long alokace = bench::HeapAllocations() - pred;
-    state.counters["worst_frame_ms"] = nejhorsi;
+    state.counters["worst_frame_cpu_ms"] = nejhorsi.cpuMs;
+    state.counters["worst_frame_wall_ms"] = nejhorsi.ms;
     state.counters["frames"] = snimky;
     state.counters["allocations_per_frame"] = double(alokace) / 900.0;
-    if (nejhorsi > 1.0) state.SkipWithError("a frame while the icons were built took more than 1 ms");
-    if (alokace != 0) state.SkipWithError("a steady menu frame after the list allocated on the heap");
+    static std::string chyba;
+    if (nejhorsi.cpuMs > 1.0)
+        chyba = "a frame while the icons were built took " + std::to_string(nejhorsi.cpuMs) + " ms of CPU (over 1 ms)";
+    else if (alokace != 0)
+        chyba = std::to_string(alokace) + " allocations in 900 steady menu frames after the list";
+    else
+        return;
+    state.SkipWithError(chyba.c_str());
 }
 BENCHMARK(BM_SelfPromoIcons)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Frames with the 50 line routines waiting for their pictures, less the same menu's frames
-// before the list was asked for.
+// The 50 line routines waiting for their pictures: a frame's pass over the routines with them,
+// less the same menu's pass before the list was asked for. Beside it, the menu's whole frame
+// with the panel and its 50 waiting transfers, less the menu's frame before.
 void BM_WaitingLines(benchmark::State& state) {
     Server server;
     server.DrzObrazky(true);
@@ -129,20 +165,25 @@ void BM_WaitingLines(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 90; ++i) world.Frame(kFrame);
-    double bez = 0;
-    for (int i = 0; i < 900; ++i) bez += FrameMs(world);
+    double snimekBez = 0, pruchodBez = 0;
+    for (int i = 0; i < 900; ++i) {
+        snimekBez += FrameMs(world);
+        pruchodBez += PassUs(world);
+    }
     hra::SelfPromoManager::NovyProces();
     hra::SelfPromoManager::adresaServeru = server.Url("");
     eng::OverrideReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
     hra::SelfPromoManager::instance->Proved();
     for (int i = 0; i < 90; ++i) world.Frame(kFrame);
-    double s = 0;
+    double snimek = 0, pruchod = 0;
     int snimky = 0;
     for (auto _ : state) {
-        s += FrameMs(world);
+        snimek += FrameMs(world);
+        pruchod += PassUs(world);
         ++snimky;
     }
-    state.counters["waiting_lines_us_per_frame"] = (s / snimky - bez / 900.0) * 1000.0;
+    state.counters["waiting_lines_us_per_frame"] = pruchod / snimky - pruchodBez / 900.0;
+    state.counters["panel_us_over_menu_frame"] = (snimek / snimky - snimekBez / 900.0) * 1000.0;
     server.DrzObrazky(false);
 }
 BENCHMARK(BM_WaitingLines)->Iterations(900)->Unit(benchmark::kMicrosecond);

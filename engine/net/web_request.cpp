@@ -13,9 +13,13 @@
 
 namespace eng {
 
-// The world's transfers: one curl multi handle, advanced in the poll step.
+// The world's transfers: one curl multi handle, advanced in the poll step. A few transfers
+// start in a poll and one finished picture is decoded in a poll, so a page that asks for many
+// pictures at once spreads their cost over frames instead of stalling one.
 class WebService : public Service {
 public:
+    static constexpr std::size_t kStartsPerPoll = 4;
+
     WebService() : world_(&World::Current()) {
         static std::once_flag init;
         std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -33,28 +37,40 @@ public:
 
     void Start(const WebRequestPtr& request);
     void Abort(WebRequest& request) {
-        auto it = std::find_if(active_.begin(), active_.end(), [&](const WebRequestPtr& r) { return r.get() == &request; });
-        if (it == active_.end()) return;
-        WebRequestPtr keep = *it;
-        active_.erase(it);
+        WebRequestPtr keep = Take(waiting_, request);
+        if (!keep) keep = Take(decoding_, request);
+        if (!keep) keep = Take(active_, request);
+        if (!keep) return;
         Detach(request);
         request.Finish("aborted");
     }
 
 private:
+    void Begin(const WebRequestPtr& request);
     void Pump();
     void Complete(CURL* easy, CURLcode code);
+    void DecodeOne();
     void Detach(WebRequest& r) {
         if (!r.handle_) return;
         curl_multi_remove_handle(multi_, static_cast<CURL*>(r.handle_));
         curl_easy_cleanup(static_cast<CURL*>(r.handle_));
         r.handle_ = nullptr;
     }
+    // Removes the request from the list; null when it was not there.
+    static WebRequestPtr Take(std::vector<WebRequestPtr>& list, const WebRequest& request) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const WebRequestPtr& r) { return r.get() == &request; });
+        if (it == list.end()) return nullptr;
+        WebRequestPtr keep = *it;
+        list.erase(it);
+        return keep;
+    }
 
     World* world_;
     int hook_;
     CURLM* multi_;
-    std::vector<WebRequestPtr> active_;
+    std::vector<WebRequestPtr> waiting_;   // not started yet, in order
+    std::vector<WebRequestPtr> active_;    // with curl
+    std::vector<WebRequestPtr> decoding_;  // pictures in, not decoded yet, in order
     std::vector<WebRequestPtr> refused_;
 };
 
@@ -100,6 +116,11 @@ void WebService::Start(const WebRequestPtr& request) {
         refused_.push_back(request);
         return;
     }
+    waiting_.push_back(request);
+}
+
+void WebService::Begin(const WebRequestPtr& request) {
+    WebRequest& r = *request;
     CURL* easy = curl_easy_init();
     r.handle_ = easy;
     curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
@@ -135,12 +156,25 @@ void WebService::Pump() {
         for (auto& r : refused_) r->done_ = true;
         refused_.clear();
     }
-    if (active_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
-        if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+    const std::size_t starts = std::min(waiting_.size(), kStartsPerPoll);
+    for (std::size_t i = 0; i < starts; ++i) Begin(waiting_[i]);
+    waiting_.erase(waiting_.begin(), waiting_.begin() + std::ptrdiff_t(starts));
+    if (!active_.empty()) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
+            if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+    }
+    DecodeOne();
+}
+
+void WebService::DecodeOne() {
+    if (decoding_.empty()) return;
+    WebRequestPtr r = decoding_.front();
+    decoding_.erase(decoding_.begin());
+    r->Decode();
+    r->done_ = true;
 }
 
 void WebService::Complete(CURL* easy, CURLcode code) {
@@ -159,8 +193,8 @@ void WebService::Complete(CURL* easy, CURLcode code) {
         error = curl_easy_strerror(code);
     else if (r->responseCode_ < 200 || r->responseCode_ >= 300)
         error = "HTTP/1.1 " + std::to_string(r->responseCode_);
-    r->Finish(std::move(error));
-    if (r->success() && r->kind_ == WebRequest::Kind::Texture) r->Decode();
+    if (error.empty() && r->kind_ == WebRequest::Kind::Texture) decoding_.push_back(keep);
+    else r->Finish(std::move(error));
 }
 
 }  // namespace eng

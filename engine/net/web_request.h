@@ -2,7 +2,9 @@
 // Web requests: GET of a text or an image, over http and https only (redirects too), with a
 // byte cap, a time cap and, for images, a pixel cap. Transfers run on libcurl's multi
 // interface, advanced by the world's poll step once a frame; a request is done at the earliest
-// in the frame after it was made, and its result is read from the handle.
+// in the frame after it was made, and its result is read from the handle. A few transfers start
+// in a frame and one finished picture is decoded in a frame, so many requests at once cost
+// their frames little each.
 #include <cstddef>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -13,9 +14,11 @@ Text::Text(const Text& o)
       richText_(o.richText_),
       font_(o.font_) {}
 
+// A text of the same length (a counting number's usual change) is written over in place.
 void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_.assign(text);
+    if (text.size() == text_.size()) std::memmove(text_.data(), text.data(), text.size());
+    else text_.assign(text);
     SetVerticesDirty();
 }
 

@@ -131,7 +131,8 @@ eng::Routine SelfPromoManager::Ikonky() {
     for (int n = 0; n < int(proces_.radky.size()); ++n) StartRoutine(Radek(n));
 }
 
-// The pictures download side by side; the icons appear in feed order.
+// The pictures download side by side; the icons appear in feed order, one a frame, so a long
+// list is built over frames instead of in one.
 eng::Routine SelfPromoManager::Radek(int n) {
     const std::optional<selfpromo::HraZFeedu> hra = selfpromo::CtiHru(proces_.radky[n]);
     const selfpromo::Zarizeni zarizeni{PlatformyManager::MamTV(), VR_System::MamVR()};
@@ -144,7 +145,10 @@ eng::Routine SelfPromoManager::Radek(int n) {
     }
     const int* rada = &jakouIkonkuVyrabim_;
     co_await eng::WaitUntil([rada, n] { return *rada == n; });
-    if (vypsat) VytvorIkonku(*hra, obrazek->success() ? obrazek->texture() : nullptr);
+    if (vypsat) {
+        VytvorIkonku(*hra, obrazek->success() ? obrazek->texture() : nullptr);
+        co_await eng::NextFrame();
+    }
     ++jakouIkonkuVyrabim_;
 }
 

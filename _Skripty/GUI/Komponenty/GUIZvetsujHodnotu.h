@@ -13,18 +13,19 @@ class GUIZvetsujHodnotu : public zvetsuj::Pocitadlo {
 public:
     using Zvuk = AktivaceZvuk;
 
+    // In the order a counting frame reads them.
     float cislo = 300;
     float cisloMinimum = 0;
     float cisloMaximum = 600;
     float rychlostCisla = 100;
     float rychlostProgressu = 100;
-    std::string textCisla = "KILLED */#";
-    std::string maskaCisla = "*";
-    std::string maskaCislaMaximum = "#";
     Zvuk zvuk = Zvuk::BezZvuku;
     eng::Ref<eng::AudioSource> audioSource;
-    eng::Ref<eng::Text> text;
     eng::Ref<eng::Image> progress;
+    eng::Ref<eng::Text> text;
+    zvetsuj::SablonaTextu textCisla = "KILLED */#";
+    zvetsuj::SablonaTextu maskaCisla = "*";
+    zvetsuj::SablonaTextu maskaCislaMaximum = "#";
     eng::Ref<hra::GUILokalizaceText> GUILokalizaceText;
 
     void OnEnable() override;

@@ -22,9 +22,9 @@ public:
         float progress = 100;
     };
     struct MaskaNastaveni {
-        std::string textCisla = "KILLED */#";
-        std::string maskaCisla = "*";
-        std::string maskaCislaMaximum = "#";
+        zvetsuj::SablonaTextu textCisla = "KILLED */#";
+        zvetsuj::SablonaTextu maskaCisla = "*";
+        zvetsuj::SablonaTextu maskaCislaMaximum = "#";
     };
     struct RozsahNastaveni {
         float minimum = 0;

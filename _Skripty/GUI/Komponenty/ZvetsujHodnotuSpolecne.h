@@ -1,7 +1,10 @@
 #pragma once
 // What both counter generations share: the decimals choice, the counting sound, the fill, the
 // text written from the template, and the component's switch, start delay and counted numbers.
+#include <cstdint>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -23,35 +26,68 @@ void NastavZvuk(AktivaceZvuk aktivace, eng::AudioSource* zdroj, bool stav);
 // 0 when the range is empty, else the value's share of it.
 void NastavVypln(eng::Image& progress, float hodnota, float minimum, float maximum);
 
+// A text template that counts its changes, so a counting frame needs no comparison to know
+// that its template stands. Reads as the string it holds.
+class SablonaTextu {
+public:
+    SablonaTextu() = default;
+    SablonaTextu(const char* text) : text_(text) {}
+    SablonaTextu(std::string text) : text_(std::move(text)) {}
+    SablonaTextu(const SablonaTextu&) = default;
+    SablonaTextu& operator=(const SablonaTextu& o) { return *this = o.text_; }
+    SablonaTextu& operator=(std::string text) {
+        text_ = std::move(text);
+        ++verze_;
+        return *this;
+    }
+    SablonaTextu& operator=(const char* text) { return *this = std::string(text); }
+
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    std::uint32_t verze() const { return verze_; }
+    friend bool operator==(const SablonaTextu& a, std::string_view b) { return a.text_ == b; }
+    friend std::ostream& operator<<(std::ostream& os, const SablonaTextu& s);
+
+private:
+    std::string text_;
+    std::uint32_t verze_ = 0;
+};
+
 // The template with every number mask replaced by the shown number and every maximum mask by
 // the maximum. Writes the text only when what it shows changed, so a settled counter costs
-// nothing.
+// nothing; a counting one only joins its number with the template's ready runs.
 class Napis {
 public:
-    void Zapis(eng::Text& text, const std::string& sablona, const std::string& maska, const std::string& maskaMaximum,
-               float cislo, const char* format, float maximum);
+    void Zapis(eng::Text& text, const SablonaTextu& sablona, const SablonaTextu& maska,
+               const SablonaTextu& maskaMaximum, float cislo, const char* format, float maximum);
     void Zneplatni() { platny_ = false; }
 
 private:
-    // A piece of the template: its own text (a range of it), the number or the maximum.
-    struct Kus {
-        enum class Typ : unsigned char { Text, Cislo, Maximum } typ;
-        std::size_t od = 0, delka = 0;
-    };
-    // Splits the template at its masks once, so a counting frame only joins the pieces.
-    void Rozloz(const std::string& maska, const std::string& maskaMaximum);
-    void PridejText(std::size_t od, std::size_t delka, const std::string& maskaMaximum);
+    // Splits the template at its number masks into runs, each with its maximum masks filled in,
+    // so a counting frame only joins the runs and the number.
+    void Rozloz(std::string_view sablona, std::string_view maska, std::string_view maskaMaximum,
+                std::string_view maximum);
+    void PridejUsek(std::string_view text, std::string_view maskaMaximum, std::string_view maximum);
+    bool StejnaSablona(const SablonaTextu& sablona, const SablonaTextu& maska, const SablonaTextu& maskaMaximum) const;
+    void ZapisSlozene(eng::Text& text, std::string_view cisloText);
 
-    std::string sablona_;
-    std::string maska_;
-    std::string maskaMaximum_;
-    std::vector<Kus> kusy_;
-    float cislo_ = 0;
-    const char* format_ = nullptr;
-    float maximum_ = 0;
+    // What a counting frame reads comes first, close together.
     bool platny_ = false;
+    float cislo_ = 0;
+    float maximum_ = 0;
+    const char* format_ = nullptr;
+    // Which templates the runs were made from: the objects and their change counts.
+    const SablonaTextu* sablona_ = nullptr;
+    const SablonaTextu* maska_ = nullptr;
+    const SablonaTextu* maskaMaximum_ = nullptr;
+    std::uint32_t verze_[3] = {};
+    // The runs end to end; the number stands between two runs. The first run's end is kept
+    // apart, so a template with one number needs no list of ends.
+    std::uint32_t pocetCisel_ = 0;
+    std::size_t konecPrvniho_ = 0;
+    std::string useky_;
+    std::vector<std::size_t> konceDalsich_;
     std::string vysledek_;
-    std::string maximumText_;
     std::string cisloText_;
 };
 
@@ -97,13 +133,16 @@ protected:
     float cisloPocitadlo = 0;
     bool celeCislo = false;
     const char* format = "F0";
-    Napis napis;
 
 private:
     eng::Routine Cekani();
 
     bool cekaniSpoustec = false;
     bool nastavenaPocatecni = false;
+
+protected:
+    // Last, after the fields every frame reads.
+    Napis napis;
 };
 
 }  // namespace hra::zvetsuj

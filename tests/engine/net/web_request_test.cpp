@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/loopback_server.h"
 
 namespace {
@@ -121,6 +124,30 @@ TEST_F(WebRequestTest, ImagesAreDecodedWithinThePixelCap) {
     EXPECT_FALSE(huge->texture());
     EXPECT_FALSE(text->success());
     EXPECT_EQ(text->error(), "not an image");
+}
+
+// Many pictures asked for at once all come, decoded one a frame; one aborted before its
+// transfer started is done with its error at once.
+TEST_F(WebRequestTest, ManyPicturesAtOnceAllComeDecodedOneAFrame) {
+    std::vector<eng::WebRequestPtr> obrazky;
+    for (int i = 0; i < 10; ++i) obrazky.push_back(eng::WebRequest::GetTexture(server.Url("/avatar.png")));
+    obrazky.back()->Abort();
+    EXPECT_TRUE(obrazky.back()->isDone());
+    EXPECT_EQ(obrazky.back()->error(), "aborted");
+    obrazky.pop_back();
+    auto hotovo = [&] { return int(std::count_if(obrazky.begin(), obrazky.end(), [](auto& r) { return r->isDone(); })); };
+    int predtim = 0, nejvic = 0;
+    ASSERT_TRUE(test::StepUntil(world, [&] {
+        const int ted = hotovo();
+        nejvic = std::max(nejvic, ted - predtim);
+        predtim = ted;
+        return ted == int(obrazky.size());
+    }));
+    EXPECT_EQ(nejvic, 1) << "pictures done in one frame";
+    for (const auto& r : obrazky) {
+        ASSERT_TRUE(r->success()) << r->error();
+        EXPECT_EQ(r->texture()->width(), 4);
+    }
 }
 
 TEST_F(WebRequestTest, AnAbortedRequestIsDoneWithItsError) {

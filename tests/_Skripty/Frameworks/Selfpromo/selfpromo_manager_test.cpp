@@ -1,9 +1,12 @@
 // The maker's other games and the campaign in the real menu scene, from a loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "_Skripty/Externi/OzmoAnalytics/OzmoAnalyticsManager.h"
 #include "_Skripty/Frameworks/Selfpromo/SelfPromoManager.h"
@@ -128,6 +131,27 @@ TEST_F(SelfPromo, TheListShowsTheListedGamesInFeedOrderEvenWhenALaterPictureArri
 
     Klikni(std::string(scenes::panel::kSelfpromo) + "/Back");
     EXPECT_EQ(Panel(), scenes::panel::kMenu);
+}
+
+// A list whose pictures are all in is built over frames, one icon a frame, in feed order.
+TEST_F(SelfPromo, ALongListIsBuiltOneIconAFrameInFeedOrder) {
+    Server s("");
+    std::vector<std::string> nadpisy;
+    for (int i = 0; i < 8; ++i) {
+        nadpisy.push_back("Game " + std::to_string(i));
+        s.feed += Radek(s, "/i/g" + std::to_string(i) + ".png", nadpisy.back(), "https://example.org/" + std::to_string(i));
+    }
+    Menu(s);
+    NasiHry();
+    std::size_t predtim = 0, nejvic = 0;
+    ASSERT_TRUE(test::StepUntil(tw, [&] {
+        const std::size_t ted = SelfPromoManager::VypsaneHry().size();
+        nejvic = std::max(nejvic, ted - predtim);
+        predtim = ted;
+        return ted == nadpisy.size();
+    }));
+    EXPECT_EQ(nejvic, 1u) << "icons built in one frame";
+    EXPECT_EQ(SelfPromoManager::VypsaneHry(), nadpisy);
 }
 
 // The title's "<b>" is text; the description shows in English and in languages without texts.

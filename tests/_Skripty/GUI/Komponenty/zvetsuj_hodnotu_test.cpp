@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <type_traits>
 
 #include "_Skripty/GUI/Komponenty/GUIZvetsujHodnotu.h"
@@ -31,6 +32,10 @@ struct Pristup<GUIZvetsujHodnotu> {
     static void Mist(GUIZvetsujHodnotu& c, Mista m) { c.pocetDesetinnychMist = m; }
     static void Cekani(GUIZvetsujHodnotu& c) { c.cekani.aktivni = true; }
     static void Sablona(GUIZvetsujHodnotu& c, const char* s) { c.textCisla = s; }
+    static void Masky(GUIZvetsujHodnotu& c, const char* cislo, const char* maximum) {
+        c.maskaCisla = cislo;
+        c.maskaCislaMaximum = maximum;
+    }
     static void Soucasti(GUIZvetsujHodnotu& c, eng::Text* t, eng::Image* p, eng::AudioSource* a, Zvuk z) {
         c.text = t;
         c.progress = p;
@@ -46,6 +51,10 @@ struct Pristup<GUIZvetsujHodnotu_V2> {
     static void Mist(GUIZvetsujHodnotu_V2& c, Mista m) { c.pocetDesetinnychMist = m; }
     static void Cekani(GUIZvetsujHodnotu_V2& c) { c.cekani.aktivni = true; }
     static void Sablona(GUIZvetsujHodnotu_V2& c, const char* s) { c.maska.textCisla = s; }
+    static void Masky(GUIZvetsujHodnotu_V2& c, const char* cislo, const char* maximum) {
+        c.maska.maskaCisla = cislo;
+        c.maska.maskaCislaMaximum = maximum;
+    }
     static void Soucasti(GUIZvetsujHodnotu_V2& c, eng::Text* t, eng::Image* p, eng::AudioSource* a, Zvuk z) {
         c.komponenty.text = t;
         c.komponenty.progress = p;
@@ -111,6 +120,56 @@ TYPED_TEST(Pocitadlo, TextFillsTheTemplateWithTheNumberAndTheMaximum) {
         this->tw.Step();
         EXPECT_EQ(this->text->text(), p.text) << "settled: " << p.sablona << " " << p.cislo;
     }
+}
+
+// A template, a mask or the maximum written while the number stands shows in the next frame; a
+// long template and several numbers join as a short one does.
+TYPED_TEST(Pocitadlo, TextFollowsATemplateChangedWhileTheNumberStands) {
+    using P = Pristup<TypeParam>;
+    const std::string pruh(150, '-');
+    const std::string dlouha = pruh + " * and * of #";
+    struct Zmena {
+        std::function<void(TypeParam&)> zmen;
+        std::string text;
+    };
+    const Zmena zmeny[] = {
+        {[](TypeParam& c) { P::Sablona(c, "SCORE */#"); }, "SCORE 7/600"},
+        {[](TypeParam& c) { P::Masky(c, "$", "#"); }, "SCORE */600"},
+        {[](TypeParam& c) {
+             P::Sablona(c, "$ $ of @");
+             P::Masky(c, "$", "@");
+         },
+         "7 7 of 600"},
+        {[](TypeParam& c) { P::Rozsah(c, 0, 900); }, "7 7 of 900"},
+        {[&](TypeParam& c) {
+             P::Sablona(c, dlouha.c_str());
+             P::Masky(c, "*", "#");
+         },
+         pruh + " 7 and 7 of 900"},
+        {[](TypeParam& c) { P::Sablona(c, "**#"); }, "77900"},
+    };
+    TypeParam& c = this->Novy();
+    c.NastavPocatecniHodnotu(7);
+    this->tw.Step();
+    for (const Zmena& z : zmeny) {
+        z.zmen(c);
+        this->tw.Step();
+        EXPECT_EQ(this->text->text(), z.text);
+    }
+}
+
+// A copy writes its own text from its own template; the original keeps its text.
+TYPED_TEST(Pocitadlo, ACopyWritesItsOwnTemplate) {
+    using P = Pristup<TypeParam>;
+    TypeParam& c = this->Novy();
+    c.NastavPocatecniHodnotu(7);
+    this->tw.Step();
+    eng::GameObject* kopie = eng::Instantiate(c.gameObject(), nullptr, false);
+    P::Sablona(*kopie->GetComponent<TypeParam>(), "COPY *");
+    this->tw.Step();
+    this->tw.Step();
+    EXPECT_EQ(kopie->GetComponent<eng::Text>()->text(), "COPY 7");
+    EXPECT_EQ(this->text->text(), "KILLED 7/600");
 }
 
 // The fill runs at its own speed in number units; a reset empties the image but the next
