@@ -6,8 +6,6 @@
 // share of the 99th percentile.
 #include <benchmark/benchmark.h>
 
-#include <bit>
-#include <vector>
 
 #include "_Skripty/_Engine/Autopilot/AutopilotManager.h"
 #include "bench/support/menu_run.h"
@@ -45,26 +43,8 @@ void BM_ProbeShare(benchmark::State& state) {
     }
     eng::GameObject& sada = autopilot->transform().root().gameObject();
     bench::SteerAndWarm(world);
-    std::vector<double> zapnuto, vypnuto;
-    zapnuto.reserve(std::size_t(state.max_iterations));
-    vypnuto.reserve(std::size_t(state.max_iterations));
-    int snimek = 0;
-    for (auto _ : state) {
-        // Which seconds have the probes follows the Thue-Morse sequence, so the corridor's periodic
-        // segment frames fall into both halves alike. A few frames after each second's start let
-        // the pairs settle; they count for neither half.
-        const int vSekunde = snimek % 90;
-        if (vSekunde == 0) sada.SetActive(std::popcount(unsigned(snimek / 90)) % 2 == 0);
-        const double t0 = bench::ThreadMs();
-        world.Frame(bench::kFrame);
-        const double ms = bench::ThreadMs() - t0;
-        if (vSekunde >= 5) (sada.activeSelf() ? zapnuto : vypnuto).push_back(ms);
-        ++snimek;
-    }
-    state.counters["p99_on_ms"] = bench::Percentile(zapnuto, 0.99);
-    state.counters["p99_off_ms"] = bench::Percentile(vypnuto, 0.99);
-    state.counters["p99_delta_us"] = 1000 * (bench::Percentile(zapnuto, 0.99) - bench::Percentile(vypnuto, 0.99));
-    state.counters["p50_delta_us"] = 1000 * (bench::Percentile(zapnuto, 0.5) - bench::Percentile(vypnuto, 0.5));
+    bench::MeasureShare(
+        state, world, [&](bool on, int inSecond) { if (inSecond == 0) sada.SetActive(on); }, "p99_on_ms", "p99_off_ms");
 }
 // 60 s of flight, half of it with the probes.
 BENCHMARK(BM_ProbeShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,6 @@
 // and waiting left out).
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <chrono>
 #include <vector>
 
@@ -133,35 +132,18 @@ void BM_StickShare(benchmark::State& state) {
     eng::Touchscreen& obrazovka = eng::InputSystem::Find()->touchscreen();
     obrazovka.SetPresent(true);
     const eng::Vector2 tah = stred + eng::Vector2(33, 11);
-    std::vector<double> prstem, klavesami;
-    prstem.reserve(std::size_t(state.max_iterations));
-    klavesami.reserve(std::size_t(state.max_iterations));
-    int snimek = 0;
     bool drzi = false;
-    for (auto _ : state) {
-        // Which seconds hold the finger follows the Thue-Morse sequence, so the corridor's
-        // periodic segment frames fall into both halves alike. A few frames after each second's
-        // start let the stick and the pairs settle; they count for neither half.
-        const int vSekunde = snimek % 90;
-        const bool prst = std::popcount(unsigned(snimek / 90)) % 2 == 0;
-        if (vSekunde == 0 && prst != drzi) {
+    auto prepni = [&](bool prst, int inSecond) {
+        if (inSecond == 0 && prst != drzi) {
             if (prst) obrazovka.Begin(0, stred);
             else obrazovka.End(0, tah);
             if (klavesy) klavesy->vysledekJoysticku = prst ? eng::Vector2(0) : bench::kLeanedSteering;
             drzi = prst;
-        } else if (vSekunde == 1 && prst) {
+        } else if (inSecond == 1 && prst) {
             obrazovka.Move(0, tah);
         }
-        const double t0 = bench::ThreadMs();
-        world.Frame(kFrame);
-        const double ms = bench::ThreadMs() - t0;
-        if (vSekunde >= 5) (prst ? prstem : klavesami).push_back(ms);
-        ++snimek;
-    }
-    state.counters["p99_stick_ms"] = bench::Percentile(prstem, 0.99);
-    state.counters["p99_keys_ms"] = bench::Percentile(klavesami, 0.99);
-    state.counters["p99_delta_us"] = 1000 * (bench::Percentile(prstem, 0.99) - bench::Percentile(klavesami, 0.99));
-    state.counters["p50_delta_us"] = 1000 * (bench::Percentile(prstem, 0.5) - bench::Percentile(klavesami, 0.5));
+    };
+    bench::MeasureShare(state, world, prepni, "p99_stick_ms", "p99_keys_ms");
 }
 // 60 s of flight, half of it with the finger on the stick.
 BENCHMARK(BM_StickShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +167,34 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world, const std:
                  std::to_string(state.counters["p99_ms"].value) + " ms";
         state.SkipWithError(zprava.c_str());
     }
+}
+
+// One run measured in two halves, to tell what a feature adds to a frame. Which seconds have it
+// on follows the Thue-Morse sequence, so the corridor's periodic segment frames fall into both
+// halves alike; `apply(on, frameInSecond)` switches it before each frame. A few frames after each
+// second's start let things settle; they count for neither half. Reports p99 of each half as
+// `onName`/`offName` and the p50 and p99 differences.
+inline void MeasureShare(benchmark::State& state, eng::World& world,
+                         const std::function<void(bool on, int frameInSecond)>& apply, const char* onName,
+                         const char* offName) {
+    std::vector<double> on, off;
+    on.reserve(std::size_t(state.max_iterations));
+    off.reserve(std::size_t(state.max_iterations));
+    int frame = 0;
+    for (auto _ : state) {
+        const int inSecond = frame % 90;
+        const bool isOn = std::popcount(unsigned(frame / 90)) % 2 == 0;
+        apply(isOn, inSecond);
+        const double t0 = ThreadMs();
+        world.Frame(kFrame);
+        const double ms = ThreadMs() - t0;
+        if (inSecond >= 5) (isOn ? on : off).push_back(ms);
+        ++frame;
+    }
+    state.counters[onName] = Percentile(on, 0.99);
+    state.counters[offName] = Percentile(off, 0.99);
+    state.counters["p99_delta_us"] = 1000 * (Percentile(on, 0.99) - Percentile(off, 0.99));
+    state.counters["p50_delta_us"] = 1000 * (Percentile(on, 0.5) - Percentile(off, 0.5));
 }
 
 }  // namespace bench
