@@ -15,6 +15,7 @@
 #include "_Skripty/Ovladani/Joysticky/OvladaniJoystickKlavesy.h"
 #include "_Skripty/_Engine/Delo/Delo.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "_Skripty/_Engine/Engine/EngineArkady.h"
 #include "_Skripty/_Engine/Engine/EngineProstredi.h"
 #include "bench/support/allocation_counter.h"
 #include "bench/support/game_world.h"
@@ -63,10 +64,15 @@ inline double Percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
+inline constexpr float kEnemyPeriod = 3;
+
 // In the world's menu, plays a run of the parked machine; `beforePlay` may set up the mode.
 // Returns an error text, or null once the run flies.
 inline const char* FlyRun(eng::World& world, const std::function<void()>& beforePlay = {}, bool headless = true) {
     if (!StartGameInMenu(world, nullptr, headless)) return "the menu scene did not load";
+    // The calm Explorer sends no enemies; the measured run has them at the pace of the other
+    // calm modes, so its frames carry the whole game.
+    if (hra::EngineArkady* arkady = hra::EngineArkady::instance) arkady->explorer.enemakCekani = kEnemyPeriod;
     if (beforePlay) beforePlay();
     hra::Engine::instance->Play();
     if (!StepUntil(world, [] { return hra::Engine::instance->startHry; }, 5)) return "the run did not start";

@@ -260,15 +260,16 @@ void BuildGarage(Engine* engine, hra::EngineEvent* event, hra::PanelManager* pan
     WireEvents(engine, event, panels);
 }
 
-// Seconds between enemies (at full difficulty), traps and collectibles. Destroyer rams its
-// enemies and Defender lives on them, so they come often there. The looks come with the corridor.
+// Seconds between enemies (at full difficulty), traps and collectibles. The calm Explorer sends
+// no enemies (a period of 0), so a player can hold still there; Destroyer rams its enemies and
+// Defender lives on them, so they come often there. The looks come with the corridor.
 void NastavModyArkad(hra::EngineArkady& arkady) {
     auto periody = [](hra::EngineArkady::ModyNastaveni& m, float enemak, float past, float sbirani) {
         m.enemakCekani = enemak;
         m.pastCekani = past;
         m.sbiraniCekani = sbirani;
     };
-    periody(arkady.explorer, 3, 25, 6);
+    periody(arkady.explorer, 0, 25, 6);
     periody(arkady.madness, 2.5f, 20, 5);
     periody(arkady.destroyer, 1.2f, 20, 6);
     periody(arkady.attacker, 1.5f, 20, 6);

@@ -906,9 +906,8 @@ void DokonceneMiseDo(const test::TempDir& dir, int mise) {
     eng::ProtectedPrefs::UseProcessKey();
 }
 
-// The arcade Explorer meets an enemy on its line before any pick-up. The collecting mission
-// with the Explorer sends no enemies, so the collectibles are put on its line and, flying
-// straight on, it takes them.
+// The collecting mission puts its collectibles on the Explorer's line: flying straight on, it
+// takes them.
 TEST(RunnerGame, TheExplorerFlyingTheCollectingMissionTakesCollectibles) {
     test::TempDir dir;
     DokonceneMiseDo(dir, 9);
@@ -962,7 +961,7 @@ std::string HeadsetRun(const test::TempDir& dir, const std::string& script, int 
 
 // The forced headset mode shows the menu through the rig on a world-space canvas; Play starts
 // a run, which a right controller tilted to the right steers into the corridor's right wall.
-// Held level, the machine flies on until an enemy meets it.
+// Held level, the machine flies straight on.
 TEST(RunnerHeadset, TheMenuIsSeenThroughTheRigAndATiltedControllerSteersTheRun) {
     test::TempDir letim, rovne, naklon;
     const std::string start = "0.1 xr connect right\n0.2 xr rotate right -30 0 0\n1.5 click Arcade\n2.5 click Play\n";

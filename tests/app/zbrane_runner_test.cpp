@@ -52,7 +52,7 @@ TEST_F(RunnerZbrane, AnAttackerHoldingCtrlShootsEnemiesDownAndOverheats) {
     EXPECT_NE(panel[0], panel[1]) << "blinking";
 }
 
-// A dodge of the first enemy, then straight on until the next one: past 200 points at full
+// A swerve to the right, then straight on until a block: past 200 points at full
 // difficulty, the first start's default. The keeper loads the unlocked ones at every start.
 TEST_F(RunnerZbrane, AnExplorerRunsPointsAreKeptAndTheNextRunAnnouncesThemNoMore) {
     test::TempDir dir;
@@ -72,6 +72,26 @@ TEST_F(RunnerZbrane, AnExplorerRunsPointsAreKeptAndTheNextRunAnnouncesThemNoMore
     EXPECT_EQ(vystup.find("AM: Ukladam nove splneny achievment lokalne"), std::string::npos) << "announced again";
 }
 
+// Flown straight from the start at full difficulty: 5 s without steering (the second before the
+// flight counts) earn "No move", the distance "100 points"; the next run announces neither.
+TEST_F(RunnerZbrane, AnExplorerHeldStillEarnsNoMoveOnce) {
+    test::TempDir dir;
+    const std::string skript = "1.5 click Arcade\n2.5 click Play\n";
+    nlohmann::json prvni = test::RunScript(dir, skript, 1400);
+    ASSERT_EQ(prvni["panel"], "Konec hry") << prvni.dump();
+    EXPECT_EQ(prvni["litatko"], "Explorer");
+    EXPECT_GT(prvni["skore"].get<int>(), 100) << prvni.dump();
+    EXPECT_TRUE(Obsahuje(prvni["achievements"], "No move")) << prvni["achievements"].dump();
+    EXPECT_TRUE(Obsahuje(prvni["achievements"], "100 points"));
+
+    std::string vystup;
+    ASSERT_EQ(test::RunBinary(dir, "--frames 1400 --input " + dir.File("script.txt") + " --dump-state " + dir.File("state.json"),
+                              &vystup),
+              0);
+    EXPECT_NE(vystup.find("AM: Achievement No move splnen drive"), std::string::npos) << vystup;
+    EXPECT_NE(vystup.find("AM: Achievement 100 points splnen drive"), std::string::npos);
+    EXPECT_EQ(vystup.find("AM: Ukladam nove splneny achievment lokalne"), std::string::npos) << "announced again";
+}
 
 using test::Picture;
 using test::Window;

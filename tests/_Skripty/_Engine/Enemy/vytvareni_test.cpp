@@ -39,7 +39,7 @@ TEST_F(Vytvareni, DefenderWaitsBeforeItsFirstSpawns) {
         SCOPED_TRACE(Engine::JmenoModu(c.mode));
         enginetest::VycistiStatiky();
         Nacti();
-        Periody(c.mode).pastCekani = Periody(c.mode).sbiraniCekani = 5;
+        Periody(c.mode).enemakCekani = Periody(c.mode).pastCekani = Periody(c.mode).sbiraniCekani = 5;
         ASSERT_TRUE(Hraj(c.mode));
         Duch();
         float start = eng::Time::time();
