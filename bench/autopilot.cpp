@@ -46,8 +46,9 @@ void BM_ProbeShare(benchmark::State& state) {
     bench::MeasureShare(
         state, world, [&](bool on, int inSecond) { if (inSecond == 0) sada.SetActive(on); }, "p99_on_ms", "p99_off_ms");
 }
-// 60 s of flight, half of it with the probes.
-BENCHMARK(BM_ProbeShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);
+// 180 s of flight, half of it with the probes: a shorter run leaves the two tails apart by
+// more than the probes cost.
+BENCHMARK(BM_ProbeShare)->Iterations(180 * 90)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -145,8 +145,8 @@ void BM_StickShare(benchmark::State& state) {
     };
     bench::MeasureShare(state, world, prepni, "p99_stick_ms", "p99_keys_ms");
 }
-// 60 s of flight, half of it with the finger on the stick.
-BENCHMARK(BM_StickShare)->Iterations(60 * 90)->Unit(benchmark::kMicrosecond);
+// 180 s of flight, half of it with the finger on the stick (see BM_ProbeShare).
+BENCHMARK(BM_StickShare)->Iterations(180 * 90)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedRunFrame(benchmark::State& state) {
     eng::World world;
