@@ -17,6 +17,15 @@ protected:
     RunnerZbrane() { setenv("LITATKO_SEEN_ONCE", "1", 1); }
 };
 
+// The script of the last run in `dir` flown again for 1400 frames; its output.
+std::string ZnovuStejnyBeh(const test::TempDir& dir) {
+    std::string vystup;
+    EXPECT_EQ(test::RunBinary(dir, "--frames 1400 --input " + dir.File("script.txt") + " --dump-state " + dir.File("state.json"),
+                              &vystup),
+              0);
+    return vystup;
+}
+
 bool Obsahuje(const nlohmann::json& seznam, const std::string& nazev) {
     for (const auto& n : seznam)
         if (n == nazev) return true;
@@ -64,10 +73,7 @@ TEST_F(RunnerZbrane, AnExplorerRunsPointsAreKeptAndTheNextRunAnnouncesThemNoMore
     EXPECT_TRUE(Obsahuje(prvni["achievements"], "200 points"));
     EXPECT_FALSE(Obsahuje(prvni["achievements"], "300 points"));
 
-    std::string vystup;
-    ASSERT_EQ(test::RunBinary(dir, "--frames 1400 --input " + dir.File("script.txt") + " --dump-state " + dir.File("state.json"),
-                              &vystup),
-              0);
+    const std::string vystup = ZnovuStejnyBeh(dir);
     EXPECT_NE(vystup.find("AM: Achievement 100 points splnen drive"), std::string::npos) << vystup;
     EXPECT_EQ(vystup.find("AM: Ukladam nove splneny achievment lokalne"), std::string::npos) << "announced again";
 }
@@ -84,10 +90,7 @@ TEST_F(RunnerZbrane, AnExplorerHeldStillEarnsNoMoveOnce) {
     EXPECT_TRUE(Obsahuje(prvni["achievements"], "No move")) << prvni["achievements"].dump();
     EXPECT_TRUE(Obsahuje(prvni["achievements"], "100 points"));
 
-    std::string vystup;
-    ASSERT_EQ(test::RunBinary(dir, "--frames 1400 --input " + dir.File("script.txt") + " --dump-state " + dir.File("state.json"),
-                              &vystup),
-              0);
+    const std::string vystup = ZnovuStejnyBeh(dir);
     EXPECT_NE(vystup.find("AM: Achievement No move splnen drive"), std::string::npos) << vystup;
     EXPECT_NE(vystup.find("AM: Achievement 100 points splnen drive"), std::string::npos);
     EXPECT_EQ(vystup.find("AM: Ukladam nove splneny achievment lokalne"), std::string::npos) << "announced again";
