@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/net/web_worker.h"
 
 namespace eng {
 

@@ -11,10 +11,18 @@
 #include <string>
 
 #include "engine/net/web_address.h"
-#include "engine/net/web_worker.h"
 #include "engine/render/texture.h"
 
 namespace eng {
+
+struct WebLimits {
+    std::size_t maxBytes = 4u << 20;
+    double timeoutSeconds = 20;
+    int maxRedirects = 5;
+    long long maxPixels = 2048ll * 2048ll;  // images only
+};
+
+struct WebTransfer;
 
 class WebRequest {
 public:

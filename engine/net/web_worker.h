@@ -12,16 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/web_request.h"
 #include "engine/render/texture.h"
 
 namespace eng {
-
-struct WebLimits {
-    std::size_t maxBytes = 4u << 20;
-    double timeoutSeconds = 20;
-    int maxRedirects = 5;
-    long long maxPixels = 2048ll * 2048ll;  // images only
-};
 
 struct WebTransfer {
     std::uint64_t id = 0;

@@ -128,7 +128,7 @@ TEST_F(WebRequestTest, ImagesAreDecodedWithinThePixelCap) {
     EXPECT_EQ(text->error(), "not an image");
 }
 
-// Many pictures asked for at once all come, decoded one a frame; one aborted before its
+// Many pictures asked for at once all come, handed over one a frame; one aborted before its
 // transfer started is done with its error at once.
 TEST_F(WebRequestTest, ManyPicturesAtOnceAllComeDecodedOneAFrame) {
     std::vector<eng::WebRequestPtr> obrazky;
