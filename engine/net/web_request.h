@@ -1,11 +1,12 @@
 #pragma once
 // Web requests: GET of a text or an image, over http and https only (redirects too), with a
-// byte cap, a time cap and, for images, a pixel cap. Transfers run on libcurl's multi
-// interface, advanced by the world's poll step once a frame; a request is done at the earliest
-// in the frame after it was made, and its result is read from the handle. A few transfers start
-// in a frame and one finished picture is decoded in a frame, so many requests at once cost
-// their frames little each.
+// byte cap, a time cap and, for images, a pixel cap. Transfers run, and pictures are decoded, on
+// a worker thread; the world's poll step collects the finished ones once a frame, so a request
+// is done at the earliest in the frame after it was made, and its result is read from the
+// handle. One finished picture is handed over in a frame, so a page that asks for many at once
+// gets them over frames.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ struct WebLimits {
     int maxRedirects = 5;
     long long maxPixels = 2048ll * 2048ll;  // images only
 };
+
+struct WebTransfer;
 
 class WebRequest {
 public:
@@ -51,14 +54,13 @@ public:
 private:
     friend class WebService;
     void Finish(std::string error);
-    void Decode();
+    void TakeOutcome(WebTransfer& t);
 
     std::string url_;
     Kind kind_;
     WebLimits limits_;
-    void* handle_ = nullptr;  // CURL*
+    std::uint64_t transfer_ = 0;  // its transfer on the worker, while there is one
     bool done_ = false;
-    bool overCap_ = false;
     std::string error_;
     long responseCode_ = 0;
     std::size_t bytes_ = 0;

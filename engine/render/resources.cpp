@@ -1,8 +1,11 @@
 #include "engine/render/resources.h"
 
+#include <atomic>
+
 namespace eng::detail {
 namespace {
-std::uint64_t nextId = 1;
+// Web pictures are made into textures on the transfer thread.
+std::atomic<std::uint64_t> nextId{1};
 int listeners = 0;
 }  // namespace
 

@@ -89,14 +89,34 @@ bool FontAtlas::Place(Glyph& glyph, const std::uint8_t* bitmap, int pitch) {
     for (int row = 0; row < glyph.h; ++row)
         std::memcpy(&pixels_[std::size_t(at->y + row) * std::size_t(size_) + std::size_t(at->x)],
                     bitmap + std::ptrdiff_t(row) * pitch, std::size_t(glyph.w));
+    MarkChanged(at->y, at->y + glyph.h);
     ++version_;
     return true;
+}
+
+void FontAtlas::MarkChanged(int first, int end) {
+    if (first >= end) return;
+    if (changedFirst_ == changedEnd_) {
+        changedFirst_ = first;
+        changedEnd_ = end;
+    } else {
+        changedFirst_ = std::min(changedFirst_, first);
+        changedEnd_ = std::max(changedEnd_, end);
+    }
+}
+
+std::pair<int, int> FontAtlas::TakeChangedRows() {
+    const std::pair<int, int> rows{changedFirst_, changedEnd_};
+    changedFirst_ = changedEnd_ = 0;
+    return rows;
 }
 
 void FontAtlas::Clear() {
     glyphs_.Clear();
     packer_.Clear();
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t(0));
+    changedFirst_ = changedEnd_ = 0;
+    MarkChanged(0, size_);
     ++version_;
     ++generation_;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -77,6 +78,9 @@ public:
     int height() const { return size_; }
     const std::uint8_t* pixels() const { return pixels_.data(); }  // 8-bit coverage, row-major, top row first
     std::uint64_t version() const { return version_; }           // changes whenever texels change
+    // The rows whose texels changed since the last call, as [first, end) (first == end: none), so
+    // a copy of the atlas takes only those.
+    std::pair<int, int> TakeChangedRows();
     std::uint64_t generation() const { return generation_; }     // changes when glyphs were dropped
 
     // The face a code point is drawn with: the bold or regular face when it has the glyph, else the
@@ -92,6 +96,7 @@ public:
 private:
     Glyph Rasterise(char32_t codepoint, int pixelSize, bool bold);
     bool Place(Glyph& glyph, const std::uint8_t* bitmap, int pitch);  // copies the bitmap into a free rect
+    void MarkChanged(int first, int end);
     void Clear();
 
     int size_;
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<FontFaces> faces_;
     std::uint64_t version_ = 0;
     std::uint64_t generation_ = 0;
+    int changedFirst_ = 0;
+    int changedEnd_ = 0;
 };
 
 // Lays out text in a rect of the given size (pixels); fills out (cleared first); returns the size used.

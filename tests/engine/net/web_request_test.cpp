@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "tests/support/loopback_server.h"
@@ -126,7 +128,7 @@ TEST_F(WebRequestTest, ImagesAreDecodedWithinThePixelCap) {
     EXPECT_EQ(text->error(), "not an image");
 }
 
-// Many pictures asked for at once all come, decoded one a frame; one aborted before its
+// Many pictures asked for at once all come, handed over one a frame; one aborted before its
 // transfer started is done with its error at once.
 TEST_F(WebRequestTest, ManyPicturesAtOnceAllComeDecodedOneAFrame) {
     std::vector<eng::WebRequestPtr> obrazky;
@@ -157,6 +159,39 @@ TEST_F(WebRequestTest, AnAbortedRequestIsDoneWithItsError) {
     EXPECT_TRUE(r->isDone());
     EXPECT_EQ(r->error(), "aborted");
     world.Step();
+}
+
+// An abort that comes after the answer was in, but before a poll handed it over, wins: the
+// request keeps "aborted" and no body, and the requests beside it still get theirs.
+TEST_F(WebRequestTest, AnAnswerThatComesAfterTheAbortIsDropped) {
+    for (const char* path : {"/text", "/avatar.png"}) {
+        auto aborted = eng::WebRequest::GetTexture(server.Url(path));
+        auto beside = eng::WebRequest::GetTexture(server.Url("/avatar.png"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        aborted->Abort();
+        ASSERT_TRUE(test::StepUntil(world, [&] { return beside->isDone(); })) << path;
+        for (int i = 0; i < 5; ++i) world.Step();
+        EXPECT_EQ(aborted->error(), "aborted") << path;
+        EXPECT_EQ(aborted->text(), "") << path;
+        EXPECT_FALSE(aborted->texture()) << path;
+        EXPECT_TRUE(beside->success()) << path << ": " << beside->error();
+    }
+}
+
+// A world that ends with transfers still running, answered or not, stops them and frees what
+// they held (the leak checker sees the rest).
+TEST(WebRequestShutdown, AWorldEndsWithItsTransfersInFlight) {
+    LoopbackServer server{Routes};
+    std::vector<eng::WebRequestPtr> kept;
+    {
+        test::TestWorld world;
+        for (const char* path : {"/slow", "/avatar.png", "/text", "/big-chunked"})
+            kept.push_back(eng::WebRequest::GetTexture(server.Url(path)));
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        world.Step();
+    }
+    EXPECT_FALSE(kept.front()->isDone()) << "the slow answer never came";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,21 @@ TEST(TextAtlas, EachCharacterComesFromTheFontThatHasIt) {
             if (cp == ' ') continue;
             EXPECT_EQ(atlas.FontFor(cp, c.bold), c.expected) << c.text << " U+" << std::hex << std::uint32_t(cp);
         }
+}
+
+// A new glyph reports the rows it was written to, once; a cached one reports none.
+TEST(TextAtlas, ANewGlyphReportsItsRowsOnce) {
+    FontAtlas& atlas = Atlas();
+    atlas.TakeChangedRows();
+    const Glyph a = atlas.GetGlyph(U'Q', 33, false);
+    const Glyph b = atlas.GetGlyph(U'W', 33, false);
+    const auto [first, end] = atlas.TakeChangedRows();
+    EXPECT_LE(first, std::min(a.y, b.y));
+    EXPECT_GE(end, std::max(a.y + a.h, b.y + b.h));
+    EXPECT_LT(first, end);
+    atlas.GetGlyph(U'Q', 33, false);
+    const auto [again, againEnd] = atlas.TakeChangedRows();
+    EXPECT_EQ(again, againEnd) << "a cached glyph writes no texels";
 }
 
 TEST(TextAtlas, GlyphsAreRasterisedWithCoverage) {
