@@ -2,6 +2,7 @@
 // box by Bullet's exact ray-box test in the box's frame, anything else by Bullet's convex caster.
 // A cast that only asks whether anything is in the way walks the trees itself, nearest box
 // first, and stops at its first hit: Bullet's own walk visits every box the line crosses.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,10 @@ bool InMask(int layer, int mask) {
 
 class RayQuery : public btBroadphaseRayCallback {
 public:
-    RayQuery(const Simulation& sim, const btVector3& from, const btVector3& to, int mask, std::vector<RaycastHit>* all)
-        : sim_(sim), from_(from), to_(to), mask_(mask), all_(all) {
+    // `any` asks only whether something is hit: the first hit found ends it, unrecorded.
+    RayQuery(const Simulation& sim, const btVector3& from, const btVector3& to, int mask, std::vector<RaycastHit>* all,
+             bool any = false)
+        : sim_(sim), from_(from), to_(to), mask_(mask), all_(all), any_(any) {
         btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
@@ -50,6 +53,10 @@ public:
     void Consider(Collider& c, btScalar fraction, const btVector3& normal) {
         if (fraction >= nearestFraction_) return;
         if (Contains(*Simulation::StateOf(c).shape, sim_.ShapePose(c).invXform(from_))) return;
+        if (any_) {
+            found_ = true;
+            return;
+        }
         Rigidbody* body = Simulation::StateOf(c).body;
         btVector3 segment = to_ - from_;
         RaycastHit hit{&c, FromBt(from_ + segment * fraction), FromBt(normal.normalized()),
@@ -75,9 +82,16 @@ private:
         btVector3 half = static_cast<const btBoxShape&>(*Simulation::StateOf(c).shape).getHalfExtentsWithMargin();
         btScalar fraction = nearestFraction_;
         btVector3 normal;
-        if (!btRayAabb(pose.invXform(from_), pose.invXform(to_), -half, half, fraction, normal)) return;
+        btVector3 localFrom = pose.invXform(from_);
+        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
         // A zero normal means the segment starts inside; Bullet's normal points into the box.
-        if (!normal.isZero()) Consider(c, fraction, pose.getBasis() * -normal);
+        if (normal.isZero()) return;
+        if (any_) {
+            // What Consider would ask, without the hit it would make.
+            found_ = fraction < nearestFraction_ && !Contains(*Simulation::StateOf(c).shape, localFrom);
+            return;
+        }
+        Consider(c, fraction, pose.getBasis() * -normal);
     }
 
     void TestWithBullet(const btCollisionObject& o);
@@ -86,6 +100,7 @@ private:
     btVector3 from_, to_;
     int mask_;
     std::vector<RaycastHit>* all_;
+    bool any_;
     RaycastHit nearest_;
     btScalar nearestFraction_ = 1;
     bool found_ = false;
@@ -122,10 +137,23 @@ void RayQuery::TestWithBullet(const btCollisionObject& o) {
                                     o.getWorldTransform(), results);
 }
 
-// The distance along the ray at which it enters the box, if it does within its length.
-bool Enters(const RayQuery& q, const btDbvtNode& node, btScalar& entry) {
-    const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
-    return btRayAabb2(q.from(), q.m_rayDirectionInverse, q.m_signs, bounds, entry, 0, q.m_lambda_max);
+// Bullet's slab test (btRayAabb2) on a node's bounds where they lie: the entry and exit of
+// each axis are the nearer and farther of the two planes, which is what its signs pick.
+inline bool Enters(const RayQuery& q, const btDbvtNode& node, btScalar& entry) {
+    const btVector3& lo = node.volume.Mins();
+    const btVector3& hi = node.volume.Maxs();
+    const btVector3& from = q.from();
+    const btVector3& inverse = q.m_rayDirectionInverse;
+    btScalar in = 0, out = 0;
+    for (int i = 0; i < 3; ++i) {
+        btScalar a = (lo[i] - from[i]) * inverse[i];
+        btScalar b = (hi[i] - from[i]) * inverse[i];
+        btScalar axisIn = std::min(a, b), axisOut = std::max(a, b);
+        in = i == 0 ? axisIn : std::max(in, axisIn);
+        out = i == 0 ? axisOut : std::min(out, axisOut);
+    }
+    entry = in;
+    return in <= out && in < q.m_lambda_max && out > 0;
 }
 
 bool WalkUntilHit(const btDbvt& tree, RayQuery& q, std::vector<const btDbvtNode*>& stack) {
@@ -160,7 +188,7 @@ bool WalkUntilHit(const btDbvt& tree, RayQuery& q, std::vector<const btDbvtNode*
 }  // namespace
 
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {
-    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr);
+    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
     // The still tree first: most lines that are blocked meet a block of the level.
     const btDbvt (&trees)[2] = sim.broadphase().m_sets;
     return WalkUntilHit(trees[1], query, sim.walkStack()) || WalkUntilHit(trees[0], query, sim.walkStack());
