@@ -1,11 +1,15 @@
 // The spawner's search for a free place ahead, in the real menu scene's corridor during a run:
-// a typical search, and one whose every try is blocked.
+// a typical search, one of its line casts alone and in a batch, and a search whose every try
+// is blocked.
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #include "bench/support/menu_run.h"
 
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 namespace {
 
@@ -33,6 +37,42 @@ void BM_SearchInTheCorridor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(spawner->HledejPozici());
 }
 BENCHMARK(BM_SearchInTheCorridor)->Unit(benchmark::kMicrosecond);
+
+// One of the search's lines back toward the body, from a random place of the search: cast alone,
+// and in a batch made once for many lines as the search makes it.
+eng::Vector3 SearchLineStart(const hra::EnemyVytvor& spawner, std::mt19937& random) {
+    constexpr float u = hra::Engine::nasobicVelikost;
+    std::uniform_real_distribution<float> across(-5 * u, 5 * u);
+    eng::Vector3 s = spawner.transform().position();
+    return {s.x + across(random), s.y + across(random), s.z};
+}
+
+const eng::Vector3 kBack(0, 0, -hra::EnemyVytvor::delkaTestu * hra::Engine::nasobicVelikost);
+
+void BM_LinecastInTheCorridor(benchmark::State& state) {
+    hra::EnemyVytvor* spawner = SpawnerInFlight(state);
+    if (!spawner) return;
+    std::mt19937 random(3);
+    for (auto _ : state) {
+        eng::Vector3 b = SearchLineStart(*spawner, random);
+        benchmark::DoNotOptimize(eng::Physics::Linecast(b, b + kBack));
+    }
+}
+BENCHMARK(BM_LinecastInTheCorridor);
+
+void BM_LinecastInABatchInTheCorridor(benchmark::State& state) {
+    hra::EnemyVytvor* spawner = SpawnerInFlight(state);
+    if (!spawner) return;
+    constexpr float u = hra::Engine::nasobicVelikost;
+    eng::Vector3 s = spawner->transform().position();
+    eng::LinecastBatch batch(s + kBack - eng::Vector3(6 * u, 5 * u, 0), s + eng::Vector3(6 * u, 6 * u, 0));
+    std::mt19937 random(3);
+    for (auto _ : state) {
+        eng::Vector3 b = SearchLineStart(*spawner, random);
+        benchmark::DoNotOptimize(batch.Linecast(b, b + kBack));
+    }
+}
+BENCHMARK(BM_LinecastInABatchInTheCorridor);
 
 void BM_SearchAllTriesBlocked(benchmark::State& state) {
     hra::EnemyVytvor* spawner = SpawnerInFlight(state);

@@ -69,6 +69,29 @@ private:
     int hook_ = 0;
 };
 
+// Line casts that only ask whether anything is in the way, many in a row within one box while
+// nothing moves or changes (a search for a free place): the colliders that reach into the box
+// are gathered once, and each line tests only those it comes near. A line that leaves the box,
+// or every line of a batch opened while another one is, is cast in full.
+class LinecastBatch {
+public:
+    LinecastBatch(Vector3 boundsMin, Vector3 boundsMax, int layerMask = kAllLayers);
+    ~LinecastBatch();
+    LinecastBatch(const LinecastBatch&) = delete;
+    LinecastBatch& operator=(const LinecastBatch&) = delete;
+
+    // Answers as Physics::Linecast(start, end, layerMask) does.
+    bool Linecast(Vector3 start, Vector3 end);
+
+private:
+    bool Inside(Vector3 p) const;
+
+    // Null when the lines are cast in full.
+    detail::Simulation* sim_ = nullptr;
+    Vector3 min_, max_;
+    int mask_;
+};
+
 // Settings and casts on the current world's physics.
 class Physics {
 public:

@@ -2,6 +2,8 @@
 // box by Bullet's exact ray-box test in the box's frame, anything else by Bullet's convex caster.
 // A cast that only asks whether anything is in the way walks the trees itself, nearest box
 // first, and stops at its first hit: Bullet's own walk visits every box the line crosses.
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,10 @@ bool InMask(int layer, int mask) {
 
 class RayQuery : public btBroadphaseRayCallback {
 public:
-    RayQuery(const Simulation& sim, const btVector3& from, const btVector3& to, int mask, std::vector<RaycastHit>* all)
-        : sim_(sim), from_(from), to_(to), mask_(mask), all_(all) {
+    // `any` asks only whether something is hit: the first hit found ends it, unrecorded.
+    RayQuery(const Simulation& sim, const btVector3& from, const btVector3& to, int mask, std::vector<RaycastHit>* all,
+             bool any = false)
+        : sim_(sim), from_(from), to_(to), mask_(mask), all_(all), any_(any) {
         btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
@@ -50,6 +54,10 @@ public:
     void Consider(Collider& c, btScalar fraction, const btVector3& normal) {
         if (fraction >= nearestFraction_) return;
         if (Contains(*Simulation::StateOf(c).shape, sim_.ShapePose(c).invXform(from_))) return;
+        if (any_) {
+            found_ = true;
+            return;
+        }
         Rigidbody* body = Simulation::StateOf(c).body;
         btVector3 segment = to_ - from_;
         RaycastHit hit{&c, FromBt(from_ + segment * fraction), FromBt(normal.normalized()),
@@ -75,9 +83,16 @@ private:
         btVector3 half = static_cast<const btBoxShape&>(*Simulation::StateOf(c).shape).getHalfExtentsWithMargin();
         btScalar fraction = nearestFraction_;
         btVector3 normal;
-        if (!btRayAabb(pose.invXform(from_), pose.invXform(to_), -half, half, fraction, normal)) return;
+        btVector3 localFrom = pose.invXform(from_);
+        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
         // A zero normal means the segment starts inside; Bullet's normal points into the box.
-        if (!normal.isZero()) Consider(c, fraction, pose.getBasis() * -normal);
+        if (normal.isZero()) return;
+        if (any_) {
+            // What Consider would ask, without the hit it would make.
+            found_ = fraction < nearestFraction_ && !Contains(*Simulation::StateOf(c).shape, localFrom);
+            return;
+        }
+        Consider(c, fraction, pose.getBasis() * -normal);
     }
 
     void TestWithBullet(const btCollisionObject& o);
@@ -86,6 +101,7 @@ private:
     btVector3 from_, to_;
     int mask_;
     std::vector<RaycastHit>* all_;
+    bool any_;
     RaycastHit nearest_;
     btScalar nearestFraction_ = 1;
     bool found_ = false;
@@ -122,10 +138,23 @@ void RayQuery::TestWithBullet(const btCollisionObject& o) {
                                     o.getWorldTransform(), results);
 }
 
-// The distance along the ray at which it enters the box, if it does within its length.
-bool Enters(const RayQuery& q, const btDbvtNode& node, btScalar& entry) {
-    const btVector3 bounds[2] = {node.volume.Mins(), node.volume.Maxs()};
-    return btRayAabb2(q.from(), q.m_rayDirectionInverse, q.m_signs, bounds, entry, 0, q.m_lambda_max);
+// Bullet's slab test (btRayAabb2) on a node's bounds where they lie: the entry and exit of
+// each axis are the nearer and farther of the two planes, which is what its signs pick.
+inline bool Enters(const RayQuery& q, const btDbvtNode& node, btScalar& entry) {
+    const btVector3& lo = node.volume.Mins();
+    const btVector3& hi = node.volume.Maxs();
+    const btVector3& from = q.from();
+    const btVector3& inverse = q.m_rayDirectionInverse;
+    btScalar in = 0, out = 0;
+    for (int i = 0; i < 3; ++i) {
+        btScalar a = (lo[i] - from[i]) * inverse[i];
+        btScalar b = (hi[i] - from[i]) * inverse[i];
+        btScalar axisIn = std::min(a, b), axisOut = std::max(a, b);
+        in = i == 0 ? axisIn : std::max(in, axisIn);
+        out = i == 0 ? axisOut : std::min(out, axisOut);
+    }
+    entry = in;
+    return in <= out && in < q.m_lambda_max && out > 0;
 }
 
 bool WalkUntilHit(const btDbvt& tree, RayQuery& q, std::vector<const btDbvtNode*>& stack) {
@@ -157,10 +186,126 @@ bool WalkUntilHit(const btDbvt& tree, RayQuery& q, std::vector<const btDbvtNode*
     return false;
 }
 
+// ---- batches ----
+
+bool Overlaps(const float lo[3], const float hi[3], const btVector3& min, const btVector3& max) {
+    for (int i = 0; i < 3; ++i)
+        if (lo[i] > max[i] || hi[i] < min[i]) return false;
+    return true;
+}
+
+// Far more than a float's rounding in the tree walk's box test, so a line that test lets into a
+// leaf always passes the quick test on the widened bounds.
+float Widening(const btVector3& min, const btVector3& max) {
+    float largest = 1;
+    for (int i = 0; i < 3; ++i) largest = std::max({largest, std::fabs(min[i]), std::fabs(max[i]), max[i] - min[i]});
+    return largest * 1e-4f;
+}
+
+// The leaves of the tree whose widened bounds reach into the box.
+void Gather(const btDbvt& tree, const btVector3& min, const btVector3& max, float widen,
+            std::vector<const btDbvtNode*>& stack, std::vector<BatchLeaves::Leaf>& out) {
+    if (!tree.m_root) return;
+    const btVector3 wideMin = min - btVector3(widen, widen, widen), wideMax = max + btVector3(widen, widen, widen);
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
+        if (!Intersect(node->volume, btDbvtVolume::FromMM(wideMin, wideMax))) continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[1]);
+            stack.push_back(node->childs[0]);
+            continue;
+        }
+        BatchLeaves::Leaf leaf{{}, {}, node};
+        for (int i = 0; i < 3; ++i) {
+            leaf.lo[i] = node->volume.Mins()[i] - widen;
+            leaf.hi[i] = node->volume.Maxs()[i] + widen;
+        }
+        out.push_back(leaf);
+    }
+}
+
+// The grid cell of a coordinate along one of the two axes across; outside the box, the edge's.
+int CellOf(const BatchLeaves& b, int k, float v) {
+    float cell = (v - b.origin[k]) * b.cellsPerUnit[k];
+    return cell <= 0 ? 0 : cell >= BatchLeaves::kCells - 1 ? BatchLeaves::kCells - 1 : int(cell);
+}
+
+int CellIndex(int c0, int c1) { return c0 * BatchLeaves::kCells + c1; }
+
+template <class Each>
+void ForEachCell(const BatchLeaves& b, const BatchLeaves::Leaf& leaf, Each each) {
+    int a = b.across[0], c = b.across[1];
+    const int first0 = CellOf(b, 0, leaf.lo[a]), last0 = CellOf(b, 0, leaf.hi[a]);
+    const int first1 = CellOf(b, 1, leaf.lo[c]), last1 = CellOf(b, 1, leaf.hi[c]);
+    for (int c0 = first0; c0 <= last0; ++c0)
+        for (int c1 = first1; c1 <= last1; ++c1) each(CellIndex(c0, c1));
+}
+
+// Lists each leaf in the cells its widened bounds reach, by counting first.
+void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
+    int longest = (max - min).maxAxis();
+    b.across[0] = longest == 0 ? 1 : 0;
+    b.across[1] = longest == 2 ? 1 : 2;
+    for (int k = 0; k < 2; ++k) {
+        float size = max[b.across[k]] - min[b.across[k]];
+        b.origin[k] = min[b.across[k]];
+        b.cellsPerUnit[k] = size > 0 ? BatchLeaves::kCells / size : 0;
+    }
+    b.cellStart.assign(BatchLeaves::kCells * BatchLeaves::kCells + 1, 0);
+    for (const BatchLeaves::Leaf& leaf : b.leaves) ForEachCell(b, leaf, [&](int cell) { ++b.cellStart[cell + 1]; });
+    for (std::size_t i = 1; i < b.cellStart.size(); ++i) b.cellStart[i] += b.cellStart[i - 1];
+    b.cellLeaves.resize(std::size_t(b.cellStart.back()));
+    std::vector<int>& next = b.cellFill;
+    next.assign(b.cellStart.begin(), b.cellStart.end() - 1);
+    for (int i = 0; i < int(b.leaves.size()); ++i)
+        ForEachCell(b, b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
+}
+
+bool HitsLeaf(RayQuery& query, const BatchLeaves::Leaf& leaf, const btVector3& lo, const btVector3& hi) {
+    btScalar entry;
+    if (!Overlaps(leaf.lo, leaf.hi, lo, hi) || !Enters(query, *leaf.node, entry)) return false;
+    query.process(static_cast<const btBroadphaseProxy*>(leaf.node->data));
+    return query.found();
+}
+
 }  // namespace
 
+void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
+    BatchLeaves& b = sim.batchLeaves();
+    b.leaves.clear();
+    const btDbvt (&trees)[2] = sim.broadphase().m_sets;
+    // Grown only when the trees hold more leaves than ever, in frames that add colliders.
+    std::size_t most = std::size_t(trees[0].m_leaves + trees[1].m_leaves);
+    b.leaves.reserve(most);
+    b.cellLeaves.reserve(BatchLeaves::kCells * BatchLeaves::kCells * most);
+    btVector3 lo = ToBt(min), hi = ToBt(max);
+    float widen = Widening(lo, hi);
+    for (const btDbvt& tree : trees) Gather(tree, lo, hi, widen, sim.walkStack(), b.leaves);
+    BuildGrid(b, lo, hi);
+}
+
+bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
+    const BatchLeaves& b = sim.batchLeaves();
+    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
+    btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
+    int c0 = CellOf(b, 0, lo[b.across[0]]), c1 = CellOf(b, 1, lo[b.across[1]]);
+    // A line within one cell meets only leaves listed there; any other looks at them all.
+    if (c0 == CellOf(b, 0, hi[b.across[0]]) && c1 == CellOf(b, 1, hi[b.across[1]])) {
+        int cell = CellIndex(c0, c1);
+        for (int i = b.cellStart[std::size_t(cell)]; i < b.cellStart[std::size_t(cell) + 1]; ++i)
+            if (HitsLeaf(query, b.leaves[std::size_t(b.cellLeaves[std::size_t(i)])], lo, hi)) return true;
+        return false;
+    }
+    for (const BatchLeaves::Leaf& leaf : b.leaves)
+        if (HitsLeaf(query, leaf, lo, hi)) return true;
+    return false;
+}
+
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {
-    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr);
+    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
     // The still tree first: most lines that are blocked meet a block of the level.
     const btDbvt (&trees)[2] = sim.broadphase().m_sets;
     return WalkUntilHit(trees[1], query, sim.walkStack()) || WalkUntilHit(trees[0], query, sim.walkStack());
@@ -174,3 +319,30 @@ bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* ne
 }
 
 }  // namespace eng::detail
+
+namespace eng {
+
+LinecastBatch::LinecastBatch(Vector3 boundsMin, Vector3 boundsMax, int layerMask)
+    : min_(glm::min(boundsMin, boundsMax)), max_(glm::max(boundsMin, boundsMax)), mask_(layerMask) {
+    PhysicsWorld* world = World::Current().Find<PhysicsWorld>();
+    if (!world || world->simulation().batchLeaves().open || !detail::Finite(min_) || !detail::Finite(max_)) return;
+    sim_ = &world->simulation();
+    sim_->batchLeaves().open = true;
+    sim_->PrepareQueries();
+    detail::GatherLeaves(*sim_, min_, max_);
+}
+
+LinecastBatch::~LinecastBatch() {
+    if (sim_) sim_->batchLeaves().open = false;
+}
+
+bool LinecastBatch::Inside(Vector3 p) const {
+    return p.x >= min_.x && p.y >= min_.y && p.z >= min_.z && p.x <= max_.x && p.y <= max_.y && p.z <= max_.z;
+}
+
+bool LinecastBatch::Linecast(Vector3 start, Vector3 end) {
+    if (!sim_ || !Inside(start) || !Inside(end)) return Physics::Linecast(start, end, mask_);
+    return start != end && detail::CastRayAnyAmongLeaves(*sim_, start, end, mask_);
+}
+
+}  // namespace eng

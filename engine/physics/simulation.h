@@ -80,6 +80,26 @@ struct StaticEntry {
     std::uint64_t stamp;
 };
 
+// What an open LinecastBatch gathered: the leaves of Bullet's trees that reach into its box,
+// their bounds a little widened for the quick test of whether a line comes near, and a grid
+// across the box's longest side that lists the leaves reaching into each cell.
+struct BatchLeaves {
+    struct Leaf {
+        float lo[3], hi[3];
+        const btDbvtNode* node;
+    };
+    static constexpr int kCells = 4;
+    std::vector<Leaf> leaves;
+    // Where each cell's run of leaf indices begins in cellLeaves, and one past the last run.
+    std::vector<int> cellStart;
+    std::vector<int> cellLeaves;
+    // Where the next index of each cell goes while the grid is built.
+    std::vector<int> cellFill;
+    int across[2] = {0, 1};
+    float origin[2] = {0, 0}, cellsPerUnit[2] = {0, 0};
+    bool open = false;
+};
+
 struct WorldFrame {
     btTransform pose;
     Vector3 scale;
@@ -188,6 +208,8 @@ public:
     const btDbvtBroadphase& broadphase() const { return *broadphase_; }
     // The tree walk of casts that stop at their first hit; kept from cast to cast.
     std::vector<const btDbvtNode*>& walkStack() { return walkStack_; }
+    // Kept from batch to batch.
+    BatchLeaves& batchLeaves() { return batchLeaves_; }
     // The collider a Bullet object (and compound child, or -1) stands for, if any.
     Collider* ColliderOf(const btCollisionObject* o, int child) const;
     // False for a body without solid colliders: it has nothing to touch with.
@@ -275,6 +297,7 @@ private:
     ParentChains parentChains_;
     ParentBodies parentBodies_;
     std::vector<const btDbvtNode*> walkStack_;
+    BatchLeaves batchLeaves_;
     ContactTracker contacts_;
 };
 
@@ -295,5 +318,9 @@ bool Contains(const btConvexInternalShape& shape, const btVector3& local);
 bool CastRay(Simulation& sim, Vector3 from, Vector3 to, int mask, RaycastHit* nearest, std::vector<RaycastHit>* all);
 // Whether anything is hit along the segment; stops at the first hit it meets.
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask);
+// For a batch: gathers the leaves that reach into the box, and casts as CastRayAny does among
+// those the line comes near.
+void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max);
+bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask);
 
 }  // namespace eng::detail

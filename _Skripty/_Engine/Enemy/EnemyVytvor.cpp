@@ -1,5 +1,8 @@
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "_Skripty/_Engine/Enemy/Enemy.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
 #include "_Skripty/_Engine/Engine/EnginePast.h"
@@ -48,10 +51,12 @@ eng::Routine EnemyVytvor::Vytvarej(Druh druh) {
 // The first try is where the machine flies; a try is free when nothing lies on the lines
 // from its centre, sides and top back toward the body.
 eng::Vector3 EnemyVytvor::HledejPozici() {
+    auto [od, po] = OblastPokusu();
+    eng::LinecastBatch cary(od, po);
     eng::Vector3 p(0);
     for (int i = 0; i < pocetPokusu; ++i) {
         p = Pokus(i);
-        if (Volno(p)) return p;
+        if (Volno(p, cary)) return p;
     }
     return p;
 }
@@ -65,18 +70,35 @@ eng::Vector3 EnemyVytvor::Pokus(int i) const {
         return {m.x, m.y, s.z};
     }
     float x = s.x + eng::Random::Range(-5 * u * hledaniPozice.x, 5 * u * hledaniPozice.x);
-    float y = Engine::mode == Mode::Horizon
-                  ? s.y + (l ? l->transform().position().y : 0.f)
-                  : s.y + eng::Random::Range(-5 * u * hledaniPozice.y, 5 * u * hledaniPozice.y);
+    float y = Engine::mode == Mode::Horizon ? VyskaHorizon()
+                                            : s.y + eng::Random::Range(-5 * u * hledaniPozice.y, 5 * u * hledaniPozice.y);
     return {x, y, s.z};
 }
 
-bool EnemyVytvor::Volno(eng::Vector3 p) {
+float EnemyVytvor::VyskaHorizon() const {
+    const Litatko* l = Engine::soucasneLitatko.get();
+    return transform().position().y + (l ? l->transform().position().y : 0.f);
+}
+
+// The box that holds every try's lines: the spread about the spawner, the first try and
+// Horizon's height, widened by the lines' offsets. It draws no random number.
+std::pair<eng::Vector3, eng::Vector3> EnemyVytvor::OblastPokusu() const {
+    eng::Vector3 s = transform().position();
+    eng::Vector3 rozptyl(5 * u * std::fabs(hledaniPozice.x), 5 * u * std::fabs(hledaniPozice.y), 0);
+    eng::Vector3 od = glm::min(s - rozptyl, Pokus(0)), po = glm::max(s + rozptyl, Pokus(0));
+    if (Engine::mode == Mode::Horizon) {
+        od.y = std::min(od.y, VyskaHorizon());
+        po.y = std::max(po.y, VyskaHorizon());
+    }
+    return {od - eng::Vector3(u, 0, delkaTestu * u), po + eng::Vector3(u, u, 0)};
+}
+
+bool EnemyVytvor::Volno(eng::Vector3 p, eng::LinecastBatch& cary) {
     const eng::Vector3 body[] = {p, p - eng::Vector3(u, 0, 0), p + eng::Vector3(u, 0, 0), p + eng::Vector3(0, 0.5f * u, 0),
                                  p + eng::Vector3(0, u, 0)};
     const eng::Vector3 zpet(0, 0, -delkaTestu * u);
     for (const eng::Vector3& b : body)
-        if (eng::Physics::Linecast(b, b + zpet)) return false;
+        if (cary.Linecast(b, b + zpet)) return false;
     return true;
 }
 

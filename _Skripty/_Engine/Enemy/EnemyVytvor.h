@@ -2,11 +2,13 @@
 // The spawner that rides ahead of the flying body: while a run flies it puts enemies, traps
 // and collectibles at free places ahead, each kind at its own period, and it moves every
 // enemy each frame.
+#include <utility>
 #include <vector>
 
 #include "_Skripty/Poll/PollManager.h"
 #include "_Skripty/_Engine/Enemy/Enemy.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 
 namespace hra {
 
@@ -66,7 +68,9 @@ private:
     Vytvareni NastaveniDruhu(Druh druh) const;
     eng::Routine Vytvarej(Druh druh);
     eng::Vector3 Pokus(int i) const;
-    static bool Volno(eng::Vector3 p);
+    float VyskaHorizon() const;
+    std::pair<eng::Vector3, eng::Vector3> OblastPokusu() const;
+    static bool Volno(eng::Vector3 p, eng::LinecastBatch& cary);
 };
 
 }  // namespace hra

@@ -187,13 +187,26 @@ TEST_F(PhysicsQueries, BoundsFollowCentreScaleAndRotation) {
     }
 }
 
-// The cast that only asks whether anything is in the way walks the trees on its own and stops
-// early; across a crowded scene it must answer as the nearest-hit cast does, whatever the
-// mask, the trigger switch, bodies with several parts or lines starting inside something.
-TEST_F(PhysicsQueries, TheYesOrNoLinecastAgreesWithTheNearestHit) {
-    std::mt19937 random(11);
-    auto in = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-    auto at = [&] { return eng::Vector3(in(-20, 20), in(-20, 20), in(-20, 20)); };
+// Boxes and balls, turned, some triggers, some on layer 5, some under kinematic bodies, ships of
+// two parts; settled ones in Bullet's still tree and late ones in the other.
+class CrowdedQueries : public PhysicsQueries {
+protected:
+    std::mt19937 random{11};
+    float In(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
+    eng::Vector3 At() { return {In(-20, 20), In(-20, 20), In(-20, 20)}; }
+    void Crowd();
+
+    struct Setting {
+        int mask;
+        bool triggers;
+    };
+    static constexpr Setting kSettings[] = {
+        {eng::kAllLayers, true}, {eng::kAllLayers, false}, {~(1 << 5), true}, {1 << 5, false}};
+};
+
+void CrowdedQueries::Crowd() {
+    auto in = [&](float lo, float hi) { return In(lo, hi); };
+    auto at = [&] { return At(); };
     for (int i = 0; i < 150; ++i) {
         eng::GameObject* go = i % 3 ? Box("Block", at(), {in(0.3f, 4), in(0.3f, 4), in(0.3f, 4)}, i % 7 == 0)
                                     : Ball("Ball", at(), in(0.2f, 2), i % 5 == 0);
@@ -211,18 +224,19 @@ TEST_F(PhysicsQueries, TheYesOrNoLinecastAgreesWithTheNearestHit) {
     // Settled colliders sit in Bullet's still tree; these come after, so both trees are walked.
     Steps(5);
     for (int i = 0; i < 30; ++i) Box("Late", at(), eng::Vector3(in(0.5f, 3)));
+}
 
-    struct Setting {
-        int mask;
-        bool triggers;
-    };
-    const Setting settings[] = {{eng::kAllLayers, true}, {eng::kAllLayers, false}, {~(1 << 5), true}, {1 << 5, false}};
-    for (const Setting& setting : settings) {
+// The cast that only asks whether anything is in the way walks the trees on its own and stops
+// early; across a crowded scene it must answer as the nearest-hit cast does, whatever the
+// mask, the trigger switch, bodies with several parts or lines starting inside something.
+TEST_F(CrowdedQueries, TheYesOrNoLinecastAgreesWithTheNearestHit) {
+    Crowd();
+    for (const Setting& setting : kSettings) {
         SCOPED_TRACE(testing::Message() << "mask " << setting.mask << " triggers " << setting.triggers);
         eng::Physics::SetQueriesHitTriggers(setting.triggers);
         int hits = 0;
         for (int i = 0; i < 1500; ++i) {
-            eng::Vector3 from = at(), to = from + eng::Normalized(at()) * in(0.5f, 40);
+            eng::Vector3 from = At(), to = from + eng::Normalized(At()) * In(0.5f, 40);
             eng::RaycastHit hit;
             bool nearest = eng::Physics::Linecast(from, to, hit, setting.mask);
             ASSERT_EQ(eng::Physics::Linecast(from, to, setting.mask), nearest) << i;
@@ -231,6 +245,68 @@ TEST_F(PhysicsQueries, TheYesOrNoLinecastAgreesWithTheNearestHit) {
         EXPECT_GT(hits, 20) << "the scene is crowded enough to be hit";
         EXPECT_LT(hits, 1400) << "and open enough to be missed";
     }
+}
+
+// A batch gathers what reaches into its box once and tests each line against what it comes
+// near: it must answer every line as the single cast does, for lines along an axis as a search
+// casts them (in a box flat across them too), lines in any direction, and lines that leave its
+// box; and a batch opened while another is open must agree as well.
+TEST_F(CrowdedQueries, ABatchOfLinecastsAgreesWithSingleLinecasts) {
+    Crowd();
+    const struct {
+        const char* name;
+        eng::Vector3 min, max;
+        bool alongZ;
+        // Ends are drawn from the whole scene, so lines go out of the box.
+        bool leaving;
+    } cases[] = {
+        {"back along z, as a search", {-12, -9, -20}, {12, 11, 20}, true, false},
+        {"along z in a box flat across y", {-15, 3, -20}, {15, 3, 20}, true, false},
+        {"any direction", {-20, -20, -20}, {20, 20, 20}, false, false},
+        {"leaving the box", {-6, -6, -6}, {6, 6, 6}, false, true},
+    };
+    for (const auto& c : cases) {
+        for (const Setting& setting : kSettings) {
+            SCOPED_TRACE(testing::Message() << c.name << ", mask " << setting.mask << " triggers " << setting.triggers);
+            eng::Physics::SetQueriesHitTriggers(setting.triggers);
+            auto inBox = [&] { return eng::Vector3(In(c.min.x, c.max.x), In(c.min.y, c.max.y), In(c.min.z, c.max.z)); };
+            eng::LinecastBatch batch(c.max, c.min, setting.mask);
+            int hits = 0;
+            for (int i = 0; i < 1000; ++i) {
+                eng::Vector3 from = c.leaving ? At() : inBox(), to = c.leaving ? At() : inBox();
+                if (c.alongZ) {
+                    from.z = c.max.z;
+                    to = {from.x, from.y, from.z - In(1, c.max.z - c.min.z)};
+                }
+                bool single = eng::Physics::Linecast(from, to, setting.mask);
+                ASSERT_EQ(batch.Linecast(from, to), single) << i;
+                if (i % 100 == 0) {
+                    eng::LinecastBatch inner(c.min, c.max, setting.mask);
+                    ASSERT_EQ(inner.Linecast(from, to), single) << i << " in a batch within the batch";
+                }
+                hits += single;
+            }
+            EXPECT_GT(hits, 20) << "lines are hit";
+            EXPECT_LT(hits, 980) << "and missed";
+        }
+    }
+}
+
+TEST_F(PhysicsQueries, ABatchRefusesWhatTheSingleCastRefuses) {
+    {
+        eng::LinecastBatch none({-10, -10, -10}, {10, 10, 10});
+        EXPECT_FALSE(none.Linecast({0, 0, -5}, {0, 0, 5})) << "no physics world";
+    }
+    Box("Wall", {0, 0, 0}, eng::Vector3(2));
+    eng::LinecastBatch batch({-10, -10, -10}, {10, 10, 10});
+    EXPECT_TRUE(batch.Linecast({0, 0, -5}, {0, 0, 5}));
+    EXPECT_FALSE(batch.Linecast({0, 0, -5}, {0, 0, -5})) << "a line of no length";
+    EXPECT_FALSE(batch.Linecast({0, 0, -5}, {0, 0, std::nanf("")}));
+    EXPECT_TRUE(tw.log().Contains("Linecast refused"));
+    EXPECT_FALSE(batch.Linecast({0, 0, 0.5f}, {0, 0, 0.9f})) << "wholly inside the wall";
+    EXPECT_TRUE(batch.Linecast({0, 0, -50}, {0, 0, 50})) << "out of the box, cast in full";
+    eng::LinecastBatch notANumber({0, 0, std::nanf("")}, {10, 10, 10});
+    EXPECT_TRUE(notANumber.Linecast({0, 0, -5}, {0, 0, 5})) << "a box that is not a number casts in full";
 }
 
 TEST_F(PhysicsQueries, TheYesOrNoLinecastRefusesWhatTheOtherRefuses) {

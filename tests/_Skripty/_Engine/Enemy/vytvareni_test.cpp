@@ -1,6 +1,7 @@
 // The spawners of the menu scene: periods, first waits, jitter, the position search and the
 // turns of front and side enemies.
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "engine/util/random.h"
@@ -115,6 +116,31 @@ TEST_F(Vytvareni, TheSearchPrefersTheMachinesPlaceAndFallsBackToItsLastTry) {
     EXPECT_FLOAT_EQ(nalezeno.x, posledni.x) << "the 500th try";
     EXPECT_FLOAT_EQ(nalezeno.y, posledni.y);
     EXPECT_FLOAT_EQ(nalezeno.z, s.z);
+}
+
+// The search casts its lines in one batch. In the corridor of a run, with enemies and pick-ups
+// about and the world moving on, the batch must answer each line as a single cast does.
+TEST_F(Vytvareni, TheSearchsLinesAnswerInABatchAsSingleCastsDo) {
+    ASSERT_TRUE(Hraj(Mode::Explorer));
+    Duch();
+    std::mt19937 random(5);
+    auto in = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    const eng::Vector3 zpet(0, 0, -hra::EnemyVytvor::delkaTestu * u);
+    int hits = 0, lines = 0;
+    for (int k = 0; k < 8; ++k) {
+        tw.StepSeconds(0.5);
+        eng::Vector3 s = Vytvor().transform().position();
+        eng::Vector3 od = s + zpet - eng::Vector3(6 * u, 5 * u, 0), po = s + eng::Vector3(6 * u, 6 * u, 0);
+        eng::LinecastBatch cary(od, po);
+        for (int i = 0; i < 200; ++i, ++lines) {
+            eng::Vector3 b(in(od.x, po.x), in(od.y, po.y), s.z);
+            bool single = eng::Physics::Linecast(b, b + zpet);
+            ASSERT_EQ(cary.Linecast(b, b + zpet), single) << k << " " << i;
+            hits += single;
+        }
+    }
+    EXPECT_GT(hits, 0) << "lines meet the corridor's blocks";
+    EXPECT_LT(hits, lines) << "and pass between them";
 }
 
 TEST_F(Vytvareni, HorizonNeverSpreadsTheSearchVertically) {
