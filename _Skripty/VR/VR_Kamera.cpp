@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/util/log.h"
@@ -104,7 +105,7 @@ void VR_Kamera::ZjisteniSelectable() {
     soucasneVybrane_ = nullptr;
     // A control's parts (a slider's track, a toggle's box, a label) stand for the control.
     for (const eng::RaycastResult& r : vysledky_) {
-        eng::Selectable* sel = r.gameObject ? r.gameObject->GetComponentInParent<eng::Selectable>() : nullptr;
+        eng::Selectable* sel = r.gameObject ? eng::SelectableInParent(*r.gameObject) : nullptr;
         if (!sel || !sel->IsInteractable()) continue;
         soucasneVybrane_ = sel;
         ReticleVelikost(r.worldPosition);

@@ -136,16 +136,30 @@ void Scheduler::Unlink(std::int32_t index) {
 
 void Scheduler::ResumeWaiting() {
     const TimeState& t = World::Current().time();
+    // Most routines wait for game seconds; the clock stands still during the sweep, so their
+    // test is one compare against a bound taken once (with Ready's margin) and runs no code.
+    const double now = t.time + 1e-9;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        RoutineHandle rh = order_[i];
-        const Slot& s = slots_[rh.index];
+    std::size_t count = order_.size();
+    const Slot* slots = slots_.data();
+    RoutineHandle* order = order_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineHandle rh = order[i];
+        const Slot& s = slots[rh.index];
         if (s.generation != rh.generation || !s.handle || s.stopRequested) continue;
-        if (!s.running && Ready(s, t)) {
-            Resume(rh.index);
-            if (!Running(rh)) continue;
+        if (!s.running) {
+            bool seconds = s.waitKind == WaitKind::Seconds;
+            bool ready = seconds ? now >= s.dueTime : Ready(s, t);
+            if (ready) Resume(rh.index);
+            if (ready || !seconds) {
+                // What ran may have started routines, which grow (and may move) the arrays.
+                count = order_.size();
+                slots = slots_.data();
+                order = order_.data();
+                if (ready && !Running(rh)) continue;
+            }
         }
-        order_[kept++] = rh;
+        order[kept++] = rh;
     }
     order_.resize(kept);
 }

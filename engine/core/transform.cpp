@@ -110,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
+    ++hierarchyVersion_;
     Touch();
     if (parent) {
         auto& c = parent->children_;
@@ -124,6 +125,7 @@ void Transform::Detach() {
     auto& c = parent_->children_;
     c.erase(std::find(c.begin(), c.end(), this));
     parent_ = nullptr;
+    ++hierarchyVersion_;
     Touch();
     OnParentChanged();
 }

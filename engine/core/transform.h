@@ -76,6 +76,9 @@ public:
     Vector3 InverseTransformVector(Vector3 v) const;
 
     Transform* parent() const { return parent_; }
+    // Rises whenever any transform gets or loses a parent, so a cache of ancestry (which
+    // canvases are roots) knows when to look again.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
@@ -132,6 +135,7 @@ private:
     }
 
     static inline std::uint64_t lastStamp_ = 0;
+    static inline std::uint64_t hierarchyVersion_ = 0;
 
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};

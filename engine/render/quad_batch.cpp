@@ -25,6 +25,13 @@ void QuadBatch::Add(const Texture2D* texture, const QuadVertex (&corners)[4], Qu
     ++runs_.back().quadCount;
 }
 
+void QuadBatch::AddQuads(const Texture2D* texture, const QuadVertex* corners, int count, QuadBlend blend) {
+    if (count <= 0) return;
+    StartRunIfNeeded(texture, blend);
+    vertices_.insert(vertices_.end(), corners, corners + std::size_t(count) * 4);
+    runs_.back().quadCount += count;
+}
+
 void QuadBatch::AddRect(const Texture2D* texture, const Rect& r, const Rect& uv, Color color, QuadBlend blend,
                         float z) {
     const QuadVertex corners[4] = {

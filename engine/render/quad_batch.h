@@ -48,6 +48,8 @@ public:
     // Corners in order around the quad (bottom-left, top-left, top-right, bottom-right for an
     // upright rect); both windings are drawn.
     void Add(const Texture2D* texture, const QuadVertex (&corners)[4], QuadBlend blend = QuadBlend::Alpha);
+    // count quads of one texture, four corners each, as count calls of Add would add them.
+    void AddQuads(const Texture2D* texture, const QuadVertex* corners, int count, QuadBlend blend = QuadBlend::Alpha);
     // An upright rect (overlay pixels, or the xy plane at depth z) with a uv rect and one colour.
     void AddRect(const Texture2D* texture, const Rect& rect, const Rect& uv, Color color,
                  QuadBlend blend = QuadBlend::Alpha, float z = 0.f);

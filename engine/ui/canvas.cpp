@@ -27,7 +27,13 @@ void Canvas::OnDisable() {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
+    if (UiSystem* ui = UiSystem::Find()) ui->CanvasOrderChanged();
     FitToScreen();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    if (UiSystem* ui = UiSystem::Find()) ui->CanvasOrderChanged();
 }
 
 RectTransform* Canvas::rectTransform() const { return ui::AsRect(&transform()); }
@@ -49,6 +55,16 @@ Canvas* Canvas::rootCanvas() {
     for (Transform* t = transform().parent(); t; t = t->parent())
         if (Canvas* c = ExactComponent<Canvas>(t->gameObject()); c && c->isActiveAndEnabled()) root = c;
     return root;
+}
+
+const Matrix4& Canvas::fromWorld() const {
+    const Matrix4& toWorld = transform().localToWorldMatrix();
+    if (!keptValid_ || toWorld != keptToWorld_) {
+        keptValid_ = true;
+        keptToWorld_ = toWorld;
+        keptFromWorld_ = glm::inverse(toWorld);
+    }
+    return keptFromWorld_;
 }
 
 Camera* Canvas::eventCamera() const {

@@ -27,7 +27,7 @@ public:
     void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
     // Higher is drawn later and hit first.
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     float scaleFactor() const;
     bool isRootCanvas() const;
@@ -40,6 +40,8 @@ public:
     // For an overlay root canvas: puts the rectangle over the screen. Done every frame by the
     // interface pass and at once when the canvas or its scaler is enabled.
     void FitToScreen();
+    // The inverse of the canvas object's world matrix, kept while that matrix stays the same.
+    const Matrix4& fromWorld() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -49,6 +51,9 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     int sortingOrder_ = 0;
+    mutable Matrix4 keptToWorld_{1};
+    mutable Matrix4 keptFromWorld_{1};
+    mutable bool keptValid_ = false;
 };
 
 }  // namespace eng

@@ -57,9 +57,7 @@ bool ClipQuad(QuadVertex (&q)[4], const ClipRect& clip) {
 }
 
 void Append(const CanvasDraw& draw, QuadBatch& batch) {
-    for (const DrawItem& item : draw.items)
-        for (int q = 0; q < item.quadCount; ++q)
-            batch.Add(item.texture, *reinterpret_cast<const QuadVertex(*)[4]>(item.vertices + std::size_t(q) * 4));
+    for (const DrawItem& item : draw.items) batch.AddQuads(item.texture, item.vertices, item.quadCount);
 }
 
 bool SameClip(bool clipped, Vector4 kept, const ClipRect& clip) {

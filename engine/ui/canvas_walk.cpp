@@ -4,8 +4,6 @@
 
 namespace eng::ui {
 namespace {
-// Marks the placement of a canvas root, which is the identity.
-constexpr std::uint32_t kRootParent = 0xffffffffu;
 std::uint32_t placementCounter = 0;
 
 Matrix4 LocalMatrix(Vector3 p, Quaternion r, Vector3 s) {
@@ -18,10 +16,9 @@ std::uint32_t NextPlacementVersion() {
     return placementCounter;
 }
 
-void UpdatePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* parent) {
+void RecomputePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* parent) {
     RectTransform::CanvasPlacement& p = rt.placement();
     if (!parent) {
-        if (p.parentVersion == kRootParent) return;
         p.parentVersion = kRootParent;
         p.toCanvas = Matrix4(1);
         p.inverseValid = false;
@@ -31,8 +28,7 @@ void UpdatePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* pa
     Vector3 position = rt.localPosition();
     Quaternion rotation = rt.localRotation();
     Vector3 scale = rt.localScale();
-    if (p.parentVersion == parent->version && p.position == position && p.rotation == rotation && p.scale == scale)
-        return;
+    p.stamp = rt.changeStamp();
     p.position = position;
     p.rotation = rotation;
     p.scale = scale;

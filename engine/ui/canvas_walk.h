@@ -20,8 +20,27 @@ struct ClipRect {
 };
 
 std::uint32_t NextPlacementVersion();
-// Recomputes rt's placement when its local values or its parent's placement changed.
-void UpdatePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* parent);
+// Marks the placement of a canvas root, which is the identity.
+constexpr std::uint32_t kRootParent = 0xffffffffu;
+void RecomputePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* parent);
+// Recomputes rt's placement when its local values or its parent's placement changed. The check
+// is inline: the walks make it for every object every frame, and it almost always passes. An
+// unchanged stamp means unchanged local values; a changed one is confirmed by the values, as
+// animations write the same values again.
+inline void UpdatePlacement(RectTransform& rt, const RectTransform::CanvasPlacement* parent) {
+    RectTransform::CanvasPlacement& p = rt.placement();
+    if (!parent) {
+        if (p.parentVersion != kRootParent) RecomputePlacement(rt, parent);
+        return;
+    }
+    if (p.parentVersion == parent->version && p.stamp == rt.changeStamp()) return;
+    if (p.parentVersion == parent->version && p.position == rt.localPosition() && p.rotation == rt.localRotation() &&
+        p.scale == rt.localScale()) {
+        p.stamp = rt.changeStamp();
+        return;
+    }
+    RecomputePlacement(rt, parent);
+}
 const Matrix4& FromCanvas(RectTransform& rt);
 // rt's rectangle in canvas space (the box around its corners), cut by the outer clip.
 ClipRect Narrow(const ClipRect& outer, RectTransform& rt);
@@ -31,16 +50,18 @@ inline RectTransform* AsRect(Transform* t) {
     return typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : dynamic_cast<RectTransform*>(t);
 }
 
+// rt is active; its children are tested before the call, as most inactive ones are whole panels.
 template <class F>
-void WalkNode(RectTransform& rt, const RectTransform::CanvasPlacement* parent, ClipRect clip, F& visit) {
-    if (!rt.gameObject().activeSelf()) return;
+void WalkNode(RectTransform& rt, const RectTransform::CanvasPlacement* parent, const ClipRect& outer, F& visit) {
     UpdatePlacement(rt, parent);
     if (GridLayoutGroup* grid = rt.layoutGroup(); grid && grid->enabled()) grid->LayOutIfChanged();
-    visit(rt, clip);
-    if (rt.clipper()) clip = Narrow(clip, rt);
+    visit(rt, outer);
+    ClipRect narrowed;
+    const ClipRect& clip = rt.clipper() ? (narrowed = Narrow(outer, rt)) : outer;
     const auto& children = rt.children();
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (RectTransform* child = AsRect(children[i])) WalkNode(*child, &rt.placement(), clip, visit);
+        if (RectTransform* child = AsRect(children[i]); child && child->gameObject().activeSelf())
+            WalkNode(*child, &rt.placement(), clip, visit);
 }
 
 // visit(RectTransform&, const ClipRect&) for the canvas object and everything active below it.

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/util/log.h"
+#include "engine/util/type_memo.h"
 
 namespace eng {
 namespace {
@@ -47,7 +48,7 @@ void EventSystem::OnDisable() {
 void EventSystem::Update() {
     if (current() != this) return;
     for (const auto& c : gameObject().components())
-        if (auto* module = dynamic_cast<BaseInputModule*>(c.get()); module && module->enabled()) {
+        if (auto* module = MemoCast<BaseInputModule>(c.get()); module && module->enabled()) {
             module->Process(*this);
             return;
         }

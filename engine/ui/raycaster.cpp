@@ -93,7 +93,7 @@ void Raycast(Vector2 screen, std::vector<RaycastResult>& out, MakeRay&& makeRay)
         c->FitToScreen();
         CanvasCast cast{c, root, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i), {}};
         if (!makeRay(*c, cast.ray)) continue;
-        cast.fromWorld = glm::inverse(root->localToWorldMatrix());
+        cast.fromWorld = c->fromWorld();
         cast.distance = cast.overlay ? 0.f : CanvasDistance(cast.fromWorld, cast.ray);
         casts.push_back(cast);
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/ui/canvas_walk.h"
+
 namespace eng {
 
 RectTransform::RectTransform(const RectTransform& o)
@@ -11,9 +13,12 @@ RectTransform::RectTransform(const RectTransform& o)
       sizeDelta_(o.sizeDelta_),
       size_(o.size_) {}
 
-RectTransform* RectOf(const Component& c) { return dynamic_cast<RectTransform*>(&c.transform()); }
+RectTransform* RectOf(const Component& c) { return ui::AsRect(&c.transform()); }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = parent();
+    return p ? ui::AsRect(p) : nullptr;
+}
 
 Vector2 RectTransform::parentSize() const {
     RectTransform* p = parentRect();

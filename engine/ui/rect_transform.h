@@ -67,6 +67,7 @@ public:
     // Kept by the canvas pass: the placement relative to the canvas, recomputed only when the
     // local values or the parent's placement changed. version is unique across all objects.
     struct CanvasPlacement {
+        std::uint64_t stamp = 0;  // the transform's change stamp the local values were read at
         Vector3 position{0};
         Quaternion rotation{1, 0, 0, 0};
         Vector3 scale{1};

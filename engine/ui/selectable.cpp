@@ -9,6 +9,7 @@
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "engine/util/type_memo.h"
 
 namespace eng {
 namespace {
@@ -225,6 +226,13 @@ Selectable* Selectable::FindSelectable(Vector3 worldDirection) {
         }
     }
     return best;
+}
+
+Selectable* SelectableInParent(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (Selectable* s = MemoCast<Selectable>(c.get())) return s;
+    return nullptr;
 }
 
 }  // namespace eng

@@ -113,4 +113,8 @@ private:
     int registryIndex_ = -1;
 };
 
+// The first selectable on the object or above it, as GetComponentInParent<Selectable> finds it,
+// for lookups made on every frame's hits.
+Selectable* SelectableInParent(const GameObject& go);
+
 }  // namespace eng

@@ -30,9 +30,13 @@ UiSystem* UiSystem::Find() { return World::Exists() ? World::Current().Find<UiSy
 
 void UiSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    rootsValid_ = false;
 }
 
-void UiSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    rootsValid_ = false;
+}
 
 void UiSystem::SortRoots() {
     roots_.clear();
@@ -49,7 +53,11 @@ void UiSystem::SortRoots() {
 }
 
 const std::vector<Canvas*>& UiSystem::rootCanvases() {
-    SortRoots();
+    if (!rootsValid_ || rootsHierarchy_ != Transform::hierarchyVersion()) {
+        SortRoots();
+        rootsValid_ = true;
+        rootsHierarchy_ = Transform::hierarchyVersion();
+    }
     return roots_;
 }
 

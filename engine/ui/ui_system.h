@@ -34,8 +34,10 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     // Root canvases in drawing order: overlay canvases after world-space ones, each by sorting
-    // order, ties in the order they were enabled.
+    // order, ties in the order they were enabled. Sorted again only after a canvas was enabled or
+    // disabled, changed its order or mode, or some transform changed its parent.
     const std::vector<Canvas*>& rootCanvases();
+    void CanvasOrderChanged() { rootsValid_ = false; }
 
     void AddSelectable(Selectable& s);
     void RemoveSelectable(Selectable& s);
@@ -67,6 +69,8 @@ private:
     std::vector<EventSystem*> eventSystems_;
     std::unique_ptr<ui::CanvasDrawer> drawer_;
     bool prepared_ = false;
+    bool rootsValid_ = false;
+    std::uint64_t rootsHierarchy_ = 0;
     int worldDrawer_ = 0;
     int overlayDrawer_ = 0;
 };

@@ -3,11 +3,19 @@
 #include "engine/input/mouse.h"
 #include "engine/render/camera.h"
 #include "engine/ui/raycaster.h"
+#include "engine/util/type_memo.h"
 
 namespace eng::xr {
 namespace {
 
 constexpr float kMouseReach = 10;  // where the hand aims when the mouse is over no interface
+
+// GetComponent<Camera>, read each frame by the head.
+eng::Camera* FirstCamera(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (auto* camera = MemoCast<eng::Camera>(c.get())) return camera;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -49,7 +57,7 @@ void HandController::AimAtMouse() {
 
 void HeadPose::Update() {
     transform().SetLocalRotation(XR::headRotation());
-    if (eng::Camera* c = GetComponent<eng::Camera>()) c->SetRenderScale(XR::eyeTextureResolutionScale());
+    if (eng::Camera* c = FirstCamera(gameObject())) c->SetRenderScale(XR::eyeTextureResolutionScale());
 }
 
 }  // namespace eng::xr

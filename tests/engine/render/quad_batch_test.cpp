@@ -40,6 +40,41 @@ TEST(RenderQuadBatch, ConsecutiveQuadsWithTheSameStateShareARun) {
     EXPECT_TRUE(batch.runs().empty());
 }
 
+// Quads handed over in one block land exactly as the same quads added one by one.
+TEST(RenderQuadBatch, ABlockOfQuadsAddsAsTheSingleQuadsWould) {
+    eng::Texture2D a(1, 1), b(1, 1);
+    std::vector<eng::QuadVertex> corners;
+    for (int i = 0; i < 12; ++i) corners.push_back({{float(i), float(i * 2), 0}, {0.5f, float(i)}, eng::Color::white()});
+    struct Block {
+        const eng::Texture2D* texture;
+        int first, count;
+        bool clip;
+    };
+    const Block blocks[] = {{&a, 0, 2, false}, {&a, 2, 0, false}, {&a, 2, 1, false}, {&b, 0, 3, false}, {&b, 1, 2, true}};
+    eng::QuadBatch single, block;
+    for (const Block& k : blocks) {
+        for (eng::QuadBatch* batch : {&single, &block}) {
+            if (k.clip) batch->SetClipRect({0, 0, 5, 5});
+            else batch->ClearClipRect();
+        }
+        for (int q = 0; q < k.count; ++q)
+            single.Add(k.texture, *reinterpret_cast<const eng::QuadVertex(*)[4]>(&corners[std::size_t(k.first + q) * 4]));
+        block.AddQuads(k.texture, &corners[std::size_t(k.first) * 4], k.count);
+    }
+    ASSERT_EQ(block.quadCount(), single.quadCount());
+    for (std::size_t i = 0; i < single.vertices().size(); ++i) {
+        EXPECT_EQ(block.vertices()[i].position, single.vertices()[i].position) << i;
+        EXPECT_EQ(block.vertices()[i].uv, single.vertices()[i].uv) << i;
+    }
+    ASSERT_EQ(block.runs().size(), single.runs().size()) << "an empty block starts no run";
+    for (std::size_t r = 0; r < single.runs().size(); ++r) {
+        EXPECT_EQ(block.runs()[r].texture, single.runs()[r].texture);
+        EXPECT_EQ(block.runs()[r].firstQuad, single.runs()[r].firstQuad);
+        EXPECT_EQ(block.runs()[r].quadCount, single.runs()[r].quadCount);
+        EXPECT_EQ(block.runs()[r].clipped, single.runs()[r].clipped);
+    }
+}
+
 TEST(RenderQuadBatch, RectCornersGoRoundFromTheBottomLeft) {
     eng::QuadBatch batch;
     batch.AddRect(nullptr, {10, 20, 30, 40}, {0, 0, 1, 1}, eng::Color::red(), eng::QuadBlend::Alpha, 2);

@@ -323,6 +323,23 @@ TEST_F(UiRaycast, CanvasesOrderBySortingOrder) {
     EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Below"));
 }
 
+// Which canvases are roots is kept between casts; moving an object above a canvas must still
+// make it part of the outer canvas, and moving it out a root again.
+TEST_F(UiRaycast, ACanvasMovedUnderAnotherIsHitAsPartOfIt) {
+    eng::GameObject* holder = eng::GameObject::CreateWith<eng::RectTransform>("Holder");
+    eng::Canvas* top = eng::DefaultControls::CreateCanvas("Top");
+    top->SetSortingOrder(5);
+    top->transform().SetParent(&holder->transform(), true);
+    Box("Inner", &top->transform(), {200, 200});
+    Box("Below", root(), {200, 200});
+    EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Inner", "Below"));
+    holder->transform().SetParent(root(), true);
+    holder->transform().SetAsFirstSibling();
+    EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Below", "Inner")) << "drawn first inside the outer canvas";
+    holder->transform().SetParent(nullptr, true);
+    EXPECT_THAT(HitsAt({200, 200}), ElementsAre("Inner", "Below")) << "a root of its own again";
+}
+
 TEST_F(UiRaycast, AScrollViewHidesWhatIsOutsideItsViewport) {
     eng::ScrollRect* scroll = eng::DefaultControls::CreateScrollView(root(), "List", {200, 200});
     uitest::Place(RectOf(*scroll), {400, 300}, {200, 200});

@@ -1,0 +1,36 @@
+#include "engine/util/type_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Base {
+    virtual ~Base() = default;
+};
+struct Other : Base {};
+struct Target : Base {};
+struct Derived : Target {};
+// Target second in the bases: a cast must move the pointer.
+struct Mixed : Other, Target {};
+
+// Remembered answers stay dynamic_cast's, pointer included, however the types come in turn.
+TEST(MemoCast, GivesDynamicCastsAnswerOnEveryRepeat) {
+    std::vector<std::unique_ptr<Base>> objects;
+    objects.push_back(std::make_unique<Other>());
+    objects.push_back(std::make_unique<Target>());
+    objects.push_back(std::make_unique<Derived>());
+    objects.push_back(std::make_unique<Base>());
+    auto mixed = std::make_unique<Mixed>();
+    Other* mixedAsOther = mixed.get();
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& o : objects) EXPECT_EQ(eng::MemoCast<Target>(o.get()), dynamic_cast<Target*>(o.get()));
+        EXPECT_EQ(eng::MemoCast<Target>(mixedAsOther), static_cast<Target*>(mixed.get()));
+        EXPECT_EQ(eng::MemoCast<Derived>(objects[1].get()), nullptr);
+        EXPECT_EQ(eng::MemoCast<Target>(static_cast<Base*>(nullptr)), nullptr);
+    }
+}
+
+}  // namespace
