@@ -89,6 +89,7 @@ Rigidbody* Simulation::BodyOwning(const btCollisionObject& o) const {
 
 btTransform Simulation::ObjectPose(const Rigidbody& rb) const {
     const BodyState& b = StateOf(rb);
+    if (b.frameIsIdentity) return b.body->getWorldTransform();
     return b.body->getWorldTransform() * b.frameInverse;
 }
 
@@ -429,7 +430,7 @@ void Simulation::Teleport(Rigidbody& rb, const btTransform& objectPose) {
     b.body->setWorldTransform(objectPose * b.frame);
     b.body->setInterpolationWorldTransform(objectPose * b.frame);
     b.body->activate(true);
-    world_->updateSingleAabb(b.body.get());
+    UpdateBounds(b);
     PlaceGhosts(b, objectPose);
     b.before = objectPose;
     b.stamp = Walk(rb.transform(), nullptr).stamp;

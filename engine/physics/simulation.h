@@ -53,10 +53,19 @@ struct BodyState {
     // set through SetFrame, which keeps its inverse for the object's pose read every step.
     btTransform frame = btTransform::getIdentity();
     btTransform frameInverse = btTransform::getIdentity();
+    // Most bodies sit on their object's own frame, and their pose needs no product.
+    bool frameIsIdentity = true;
     void SetFrame(const btTransform& f) {
         frame = f;
         frameInverse = f.inverse();
+        frameIsIdentity = true;
+        for (int i = 0; i < 3; ++i) {
+            frameIsIdentity = frameIsIdentity && f.getOrigin()[i] == 0;
+            for (int j = 0; j < 3; ++j) frameIsIdentity = frameIsIdentity && f.getBasis()[i][j] == (i == j ? 1 : 0);
+        }
     }
+    // Without solid colliders a body has nothing to touch with, and its bounds stand for nothing.
+    bool Solid() const { return !parts.empty(); }
     std::vector<Collider*> parts;
     std::vector<Collider*> ghosts;
     bool pending = false;
@@ -237,6 +246,8 @@ private:
     void BringBodiesIntoMovingTree();
     void WakePartners(const Collider& c);
     void PlaceGhosts(BodyState& b, const btTransform& objectPose);
+    // The body's broadphase bounds after a move; only a solid body has any that matter.
+    void UpdateBounds(BodyState& b);
     // Reads the collider's scale and its pose relative to its owner (none: its own object);
     // returns its object's frame in the world.
     WorldFrame ReadLocal(Collider& c, ColliderState& s, const Transform* owner);

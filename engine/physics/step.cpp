@@ -54,7 +54,8 @@ private:
 void StepWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isActive() && !body->isKinematicObject()) updateSingleAabb(body);
+        if (!body->isActive() || body->isKinematicObject()) continue;
+        if (Simulation::StateOf(*static_cast<Rigidbody*>(body->getUserPointer())).Solid()) updateSingleAabb(body);
     }
 }
 
@@ -177,7 +178,7 @@ void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     if (!rb.isKinematic_) b.body->activate(true);
-    world_->updateSingleAabb(b.body.get());
+    UpdateBounds(b);
     b.stamp = Walk(rb.transform(), nullptr).stamp;
 }
 
@@ -215,13 +216,17 @@ void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
     // Kinematic: only the world transform moves, so Bullet derives the velocity of the move.
     b.body->setWorldTransform(target * b.frame);
     if (rb.isKinematic_) {
-        world_->updateSingleAabb(b.body.get());
+        UpdateBounds(b);
     } else {
         b.body->setInterpolationWorldTransform(target * b.frame);
         b.body->activate(true);
         b.before = target;
     }
     PlaceGhosts(b, target);
+}
+
+void Simulation::UpdateBounds(BodyState& b) {
+    if (b.Solid()) world_->updateSingleAabb(b.body.get());
 }
 
 void Simulation::PlaceGhosts(BodyState& b, const btTransform& objectPose) {
