@@ -147,6 +147,7 @@ void Simulation::EnsureShape(Collider& c, ColliderState& s) {
 
 WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform* owner) {
     WorldFrame own = ReadWorld(c.transform());
+    s.ownerScale.reset();
     Vector3 scaling = c.ShapeScaling(own.scale);
     if (scaling != s.scaling) {
         s.shape->setLocalScaling(ToBt(scaling));
@@ -469,6 +470,8 @@ void Simulation::PrepareQueries() {
 void Simulation::Rebalance() {
     staticsAdded_ = 0;
     for (btDbvt& tree : broadphase_->m_sets) tree.optimizeTopDown(8);
+    // Rebuilt whole: the resting tree's share of Bullet's incremental passes has nothing left to do.
+    broadphase_->m_fixedleft = 0;
 }
 
 void Simulation::RemoveStatic(int slot) {

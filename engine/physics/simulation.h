@@ -42,6 +42,9 @@ struct ColliderState {
     std::uint64_t stamp = 0;
     std::uintptr_t chain = 0;
     Vector3 scaling{1.f};
+    // For parts and ghosts, the body's world scale when `scaling` last matched the collider's
+    // own: while neither it nor the chain to the body changes, neither does the shape's scale.
+    std::optional<Vector3> ownerScale;
     int pairs = 0;
 };
 

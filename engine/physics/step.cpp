@@ -185,6 +185,8 @@ void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
 // Colliders on child objects may move or scale within the body, and any may leave it.
 void Simulation::SyncAttached(Rigidbody& rb, BodyState& b, bool followed) {
     bool ghostsMoved = followed;
+    std::optional<Vector3> bodyScale;
+    if (followed && (!b.parts.empty() || !b.ghosts.empty())) bodyScale = rb.transform().lossyScale();
     for (auto* list : {&b.parts, &b.ghosts}) {
         for (Collider* c : *list) {
             ColliderState& s = StateOf(*c);
@@ -194,7 +196,9 @@ void Simulation::SyncAttached(Rigidbody& rb, BodyState& b, bool followed) {
                 continue;
             }
             bool posed = chain.stamp != s.stamp;
-            bool scaled = (followed || posed) && c->ShapeScaling(c->transform().lossyScale()) != s.scaling;
+            bool checked = posed || (followed && s.ownerScale != bodyScale);
+            bool scaled = checked && c->ShapeScaling(c->transform().lossyScale()) != s.scaling;
+            if (checked) s.ownerScale = scaled ? std::nullopt : bodyScale;
             if (!posed && !scaled) continue;
             ReadLocal(*c, s, &rb.transform());
             s.stamp = chain.stamp;

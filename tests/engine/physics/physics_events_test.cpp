@@ -177,6 +177,40 @@ TEST_F(PhysicsEvents, ATriggerOnABodyFollowsIt) {
     EXPECT_THAT(sensorLog->lines, ::testing::Contains("Exit Pickup"));
 }
 
+// A carried trigger keeps its size while its body moves each step, and takes the new size as
+// soon as the body or something above it is scaled, though its own chain to the body is untouched.
+TEST_F(PhysicsEvents, ATriggerOnAMovingBodyGrowsWithTheBodysScale) {
+    struct ScaleCase {
+        const char* name;
+        bool scaleTheParent;
+    };
+    for (const ScaleCase& c : {ScaleCase{"the body scaled", false}, ScaleCase{"the body's parent scaled", true}}) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* rig = eng::GameObject::Create("Rig");
+        eng::GameObject* carrier = eng::GameObject::Create("Carrier", &rig->transform());
+        Body(carrier, BodyKind::Kinematic);
+        eng::GameObject* sensor = Box("Sensor", {0, 0, 0}, eng::Vector3(1), true, &carrier->transform());
+        ContactLog* sensorLog = Log(sensor);
+        Box("Post", {1.8f, 0, 0}, eng::Vector3(1));
+        for (int i = 0; i < 5; ++i) {
+            carrier->transform().SetLocalPosition({0, 0, 0.01f * float(i)});
+            Steps(1);
+        }
+        EXPECT_THAT(sensorLog->lines, IsEmpty()) << "a unit box a post's width away";
+        (c.scaleTheParent ? rig : carrier)->transform().SetLocalScale(eng::Vector3(3));
+        carrier->transform().SetLocalPosition({0, 0, 0.1f});
+        Steps(1);
+        EXPECT_THAT(sensorLog->lines, ElementsAre("Enter Post")) << "three times as wide, it reaches the post";
+        (c.scaleTheParent ? rig : carrier)->transform().SetLocalScale(eng::Vector3(1));
+        carrier->transform().SetLocalPosition({0, 0, 0.2f});
+        Steps(1);
+        EXPECT_THAT(sensorLog->lines, ElementsAre("Enter Post", "Exit Post"));
+        eng::DestroyImmediate(rig);
+        eng::DestroyImmediate(eng::GameObject::Find("Post"));
+        Steps(1);
+    }
+}
+
 // Destroys whatever enters, or switches its own object off at the first contact.
 class Breaker : public eng::Component {
 public:
