@@ -49,6 +49,43 @@ private:
     const Rigidbody* body_;
 };
 
+// Casts the shape at every object whose bounds meet the box it sweeps through. The tree walk
+// meets them in the order of the broadphase's own ray walk, among a few more that the cast then
+// misses; a box is far cheaper to test against the tree's nodes than the ray.
+class SweptBox : public btBroadphaseAabbCallback {
+public:
+    SweptBox(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             btCollisionWorld::ConvexResultCallback& result)
+        : shape_(shape), from_(from), to_(to), result_(result) {}
+
+    void Walk(btBroadphaseInterface& broadphase) {
+        // The shape's bounds about its centre over the turn it makes, as Bullet's own sweep takes them.
+        btVector3 linear, angular, lo, hi;
+        btTransformUtil::calculateVelocity(from_, to_, 1, linear, angular);
+        btTransform turned(from_.getRotation());
+        shape_.calculateTemporalAabb(turned, btVector3(0, 0, 0), angular, 1, lo, hi);
+        btVector3 low = from_.getOrigin(), high = from_.getOrigin();
+        low.setMin(to_.getOrigin());
+        high.setMax(to_.getOrigin());
+        broadphase.aabbTest(low + lo, high + hi, *this);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0) return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result_.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, o, o->getCollisionShape(), o->getWorldTransform(),
+                                                result_, 0);
+        return true;
+    }
+
+private:
+    const btConvexShape& shape_;
+    const btTransform& from_;
+    const btTransform& to_;
+    btCollisionWorld::ConvexResultCallback& result_;
+};
+
 }  // namespace
 
 void StepWorld::updateAabbs() {
@@ -304,7 +341,8 @@ void Simulation::Sweep() {
 void Simulation::SweepCollider(Collider& c, const btTransform& from, const btTransform& to) {
     ColliderState& s = StateOf(c);
     SweepCallback callback(*this, contacts_, c);
-    world_->convexSweepTest(s.shape.get(), from * s.local, to * s.local, callback);
+    btTransform start = from * s.local, end = to * s.local;
+    SweptBox(*s.shape, start, end, callback).Walk(*broadphase_);
 }
 
 }  // namespace eng::detail
