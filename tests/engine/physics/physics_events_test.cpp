@@ -125,6 +125,65 @@ TEST_F(PhysicsEvents, ATriggerCountsOnlyRealOverlap) {
     EXPECT_THAT(log->lines, ElementsAre("Enter B"));
 }
 
+// A sphere against a turned box, just into it or just clear of it at a face, an edge and a corner,
+// and with its centre inside: whichever of the two is the trigger, carried by a body or not, and
+// whichever joined the world first.
+TEST_F(PhysicsEvents, ASphereAndABoxTriggerExactlyWhenTheyOverlap) {
+    const eng::Quaternion turn = eng::Euler(10, 30, 0);
+    const eng::Vector3 face{1, 0, 0}, edge = glm::normalize(eng::Vector3(1, 1, 0)),
+                       corner = glm::normalize(eng::Vector3(1, 1, 1));
+    struct Place {
+        const char* name;
+        eng::Vector3 onBox, out;
+    };
+    const Place places[] = {{"face", {1, 0, 0}, face}, {"edge", {1, 1, 0}, edge}, {"corner", {1, 1, 1}, corner}};
+    struct Setup {
+        const char* name;
+        bool sphereTrigger, sphereFirst;
+        BodyKind sphereBody, boxBody;
+    };
+    const Setup setups[] = {
+        {"sphere trigger on a body, first", true, true, BodyKind::Kinematic, BodyKind::None},
+        {"sphere trigger on a body, second", true, false, BodyKind::Kinematic, BodyKind::None},
+        {"box trigger on a body, sphere first", false, true, BodyKind::None, BodyKind::Kinematic},
+        {"static sphere trigger, box on a body", true, true, BodyKind::None, BodyKind::Dynamic},
+    };
+    auto overlaps = [&](const Setup& s, eng::Vector3 centre) {
+        eng::GameObject* first = nullptr;
+        auto sphere = [&] {
+            eng::GameObject* go = Ball("Sphere", turn * centre, 0.5f, s.sphereTrigger);
+            Body(go, s.sphereBody);
+            return go;
+        };
+        auto box = [&] {
+            eng::GameObject* go = Box("Block", {0, 0, 0}, eng::Vector3(2), !s.sphereTrigger);
+            go->transform().SetRotation(turn);
+            Body(go, s.boxBody);
+            return go;
+        };
+        first = s.sphereFirst ? sphere() : box();
+        Steps(1);
+        eng::GameObject* second = s.sphereFirst ? box() : sphere();
+        ContactLog* log = Log(first);
+        Steps(2);
+        bool entered = !log->lines.empty() && log->lines[0] == "Enter " + second->name();
+        eng::DestroyImmediate(first);
+        eng::DestroyImmediate(second);
+        Steps(1);
+        return entered;
+    };
+    for (const Setup& s : setups) {
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(overlaps(s, {0.2f, -0.1f, 0.3f})) << "centre inside";
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            // Past the box's rounded edges and corners either way.
+            EXPECT_TRUE(overlaps(s, p.onBox + p.out * (0.5f - 0.06f))) << "just into it";
+            EXPECT_FALSE(overlaps(s, p.onBox + p.out * (0.5f + 0.06f))) << "just clear of it";
+        }
+    }
+}
+
 TEST_F(PhysicsEvents, AColliderTurnedIntoATriggerStartsReporting) {
     eng::GameObject* gate = Box("Gate", {0, 0, 0}, eng::Vector3(4));
     ContactLog* log = Log(gate);
