@@ -90,6 +90,9 @@ struct StaticEntry {
     const Transform* transform;
     // Highest change stamp along the transform chain when it was last placed.
     std::uint64_t stamp;
+    // Where the sweep found its parent's chain last time: the parents come in the same order
+    // from sweep to sweep.
+    int parentSlot = 0;
 };
 
 struct WorldFrame {
@@ -147,8 +150,9 @@ private:
 class ParentChains {
 public:
     void Clear() { count_ = 0; }
-    // Highest stamp along the chain from the parent up; a null parent has none.
-    std::uint64_t StampOf(const Transform* parent);
+    // Highest stamp along the chain from the parent up; a null parent has none. `slot` is
+    // looked at first and left where the parent was found.
+    std::uint64_t StampOf(const Transform* parent, int& slot);
 
 private:
     struct Entry {

@@ -41,12 +41,19 @@ void Refit(btDbvt& tree, std::vector<btDbvtNode*>& order) {
 
 }  // namespace
 
-std::uint64_t ParentChains::StampOf(const Transform* parent) {
+std::uint64_t ParentChains::StampOf(const Transform* parent, int& slot) {
     if (!parent) return 0;
-    for (int i = 0; i < count_; ++i)
-        if (entries_[i].parent == parent) return entries_[i].stamp;
+    if (slot < count_ && entries_[slot].parent == parent) return entries_[slot].stamp;
+    for (int i = 0; i < count_; ++i) {
+        if (entries_[i].parent != parent) continue;
+        slot = i;
+        return entries_[i].stamp;
+    }
     std::uint64_t stamp = Walk(*parent, nullptr).stamp;
-    if (count_ < kSize) entries_[count_++] = {parent, stamp};
+    if (count_ < kSize) {
+        slot = count_;
+        entries_[count_++] = {parent, stamp};
+    }
     return stamp;
 }
 
@@ -56,7 +63,7 @@ void Simulation::SyncStatics() {
     parentChains_.Clear();
     for (StaticEntry& e : statics_) {
         const Transform& t = *e.transform;
-        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent())) == e.stamp) continue;
+        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) continue;
         Chain chain = Walk(t, nullptr);
         if (chain.hash != StateOf(*e.collider).chain) {
             moved_.push_back(e.collider);
