@@ -122,10 +122,20 @@ WorldFrame ReadWorld(const Transform& t) {
     Vector3 position = t.localPosition();
     Quaternion rotation = t.localRotation();
     Vector3 scale = t.localScale();
+    // An unturned or unscaled parent leaves those values as they are, to the last bit, so its
+    // share of the arithmetic is skipped: a corridor's parents are mostly one or the other.
     for (const Transform* p = t.parent(); p; p = p->parent()) {
-        position = p->localRotation() * (p->localScale() * position) + p->localPosition();
-        rotation = p->localRotation() * rotation;
-        scale = p->localScale() * scale;
+        Vector3 s = p->localScale();
+        if (s != Vector3(1.f)) {
+            position = s * position;
+            scale = s * scale;
+        }
+        Quaternion q = p->localRotation();
+        if (q != Quaternion(1.f, 0.f, 0.f, 0.f)) {
+            position = q * position;
+            rotation = q * rotation;
+        }
+        position += p->localPosition();
     }
     return {Pose(position, rotation), scale};
 }
