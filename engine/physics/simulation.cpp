@@ -155,8 +155,8 @@ WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform*
         s.scaling = scaling;
     }
     btTransform centre(btQuaternion::getIdentity(), ToBt(c.center() * own.scale));
-    if (!owner || owner == &c.transform()) s.local = centre;
-    else s.local = WorldPose(*owner).inverse() * own.pose * centre;
+    s.localIsOffset = !owner || owner == &c.transform();
+    s.local = s.localIsOffset ? centre : WorldPose(*owner).inverse() * own.pose * centre;
     return own;
 }
 

@@ -36,6 +36,12 @@ struct ColliderState {
     // The shape's pose in its owner's frame: the object's for a static collider, the body
     // object's for a part or ghost.
     btTransform local = btTransform::getIdentity();
+    // Most colliders sit unturned on their owner's frame, their local pose a bare offset.
+    bool localIsOffset = true;
+    // The shape's pose in the world for its owner's.
+    btTransform Placed(const btTransform& owner) const {
+        return localIsOffset ? btTransform(owner.getBasis(), owner(local.getOrigin())) : owner * local;
+    }
     // For parts and ghosts, the highest change stamp along the transform chain up to the body
     // at the last read (a static collider's is kept in the list of statics); for static
     // colliders, a hash of the chain to notice a new parent.

@@ -99,14 +99,14 @@ void Simulation::PlaceStatics() {
 
 void Simulation::PlaceStatic(Collider& c, ColliderState& s) {
     WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
+    s.object->setWorldTransform(s.Placed(own.pose));
     world_->updateSingleAabb(s.object.get());
     WakePartners(c);
 }
 
 void Simulation::PlaceInRestingTree(Collider& c, ColliderState& s) {
     WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
+    s.object->setWorldTransform(s.Placed(own.pose));
     btDbvtProxy& proxy = ProxyOf(*s.object);
     Bounds(*s.object, proxy.m_aabbMin, proxy.m_aabbMax);
     proxy.leaf->volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);

@@ -283,7 +283,7 @@ void Simulation::UpdateBounds(BodyState& b) {
 void Simulation::PlaceGhosts(BodyState& b, const btTransform& objectPose) {
     for (Collider* c : b.ghosts) {
         ColliderState& s = StateOf(*c);
-        s.object->setWorldTransform(objectPose * s.local);
+        s.object->setWorldTransform(s.Placed(objectPose));
         world_->updateSingleAabb(s.object.get());
     }
 }
