@@ -47,6 +47,20 @@ bool FilteringDispatcher::needsResponse(const btCollisionObject* a, const btColl
     return btCollisionDispatcher::needsResponse(a, b) && Kind(a, b) == PairKind::Collision;
 }
 
+btCollisionAlgorithm* FilteringDispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
+                                                        const btCollisionObjectWrapper* b, btPersistentManifold* shared,
+                                                        ebtDispatcherQueryType type) {
+    bool sphereBox = a->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+                     b->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (type != BT_CONTACT_POINT_ALGORITHMS || !sphereBox ||
+        Kind(a->getCollisionObject(), b->getCollisionObject()) != PairKind::Trigger)
+        return btCollisionDispatcher::findAlgorithm(a, b, shared, type);
+    btCollisionAlgorithmConstructionInfo info;
+    info.m_dispatcher1 = this;
+    info.m_manifold = shared;
+    return sphereBox_.CreateCollisionAlgorithm(info, a, b);
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask)) return false;
     if (!(b->m_collisionFilterGroup & a->m_collisionFilterMask)) return false;

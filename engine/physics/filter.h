@@ -45,10 +45,16 @@ public:
         : btCollisionDispatcher(config), sim_(sim) {}
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+    // A trigger pair of a sphere and a box only asks whether they overlap: Bullet's direct test
+    // of the two answers that at a fraction of the general convex test's cost, which a deep
+    // overlap makes dear. Only in the order it is written for, sphere first.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* shared, ebtDispatcherQueryType type) override;
 
 private:
     PairKind Kind(const btCollisionObject* a, const btCollisionObject* b) const;
     const Simulation& sim_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
 };
 
 // Keeps pairs out of the broadphase that can never matter: filter groups (static with

@@ -89,6 +89,7 @@ Rigidbody* Simulation::BodyOwning(const btCollisionObject& o) const {
 
 btTransform Simulation::ObjectPose(const Rigidbody& rb) const {
     const BodyState& b = StateOf(rb);
+    if (b.frameIsIdentity) return b.body->getWorldTransform();
     return b.body->getWorldTransform() * b.frameInverse;
 }
 
@@ -146,6 +147,7 @@ void Simulation::EnsureShape(Collider& c, ColliderState& s) {
 
 WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform* owner) {
     WorldFrame own = ReadWorld(c.transform());
+    s.ownerScale.reset();
     Vector3 scaling = c.ShapeScaling(own.scale);
     if (scaling != s.scaling) {
         s.shape->setLocalScaling(ToBt(scaling));
@@ -153,8 +155,8 @@ WorldFrame Simulation::ReadLocal(Collider& c, ColliderState& s, const Transform*
         s.scaling = scaling;
     }
     btTransform centre(btQuaternion::getIdentity(), ToBt(c.center() * own.scale));
-    if (!owner || owner == &c.transform()) s.local = centre;
-    else s.local = WorldPose(*owner).inverse() * own.pose * centre;
+    s.localIsOffset = !owner || owner == &c.transform();
+    s.local = s.localIsOffset ? centre : WorldPose(*owner).inverse() * own.pose * centre;
     return own;
 }
 
@@ -429,7 +431,7 @@ void Simulation::Teleport(Rigidbody& rb, const btTransform& objectPose) {
     b.body->setWorldTransform(objectPose * b.frame);
     b.body->setInterpolationWorldTransform(objectPose * b.frame);
     b.body->activate(true);
-    world_->updateSingleAabb(b.body.get());
+    UpdateBounds(b);
     PlaceGhosts(b, objectPose);
     b.before = objectPose;
     b.stamp = Walk(rb.transform(), nullptr).stamp;
@@ -468,6 +470,8 @@ void Simulation::PrepareQueries() {
 void Simulation::Rebalance() {
     staticsAdded_ = 0;
     for (btDbvt& tree : broadphase_->m_sets) tree.optimizeTopDown(8);
+    // Rebuilt whole: the resting tree's share of Bullet's incremental passes has nothing left to do.
+    broadphase_->m_fixedleft = 0;
 }
 
 void Simulation::RemoveStatic(int slot) {

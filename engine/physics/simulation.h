@@ -36,12 +36,21 @@ struct ColliderState {
     // The shape's pose in its owner's frame: the object's for a static collider, the body
     // object's for a part or ghost.
     btTransform local = btTransform::getIdentity();
+    // Most colliders sit unturned on their owner's frame, their local pose a bare offset.
+    bool localIsOffset = true;
+    // The shape's pose in the world for its owner's.
+    btTransform Placed(const btTransform& owner) const {
+        return localIsOffset ? btTransform(owner.getBasis(), owner(local.getOrigin())) : owner * local;
+    }
     // For parts and ghosts, the highest change stamp along the transform chain up to the body
     // at the last read (a static collider's is kept in the list of statics); for static
     // colliders, a hash of the chain to notice a new parent.
     std::uint64_t stamp = 0;
     std::uintptr_t chain = 0;
     Vector3 scaling{1.f};
+    // For parts and ghosts, the body's world scale when `scaling` last matched the collider's
+    // own: while neither it nor the chain to the body changes, neither does the shape's scale.
+    std::optional<Vector3> ownerScale;
     int pairs = 0;
 };
 
@@ -53,10 +62,19 @@ struct BodyState {
     // set through SetFrame, which keeps its inverse for the object's pose read every step.
     btTransform frame = btTransform::getIdentity();
     btTransform frameInverse = btTransform::getIdentity();
+    // Most bodies sit on their object's own frame, and their pose needs no product.
+    bool frameIsIdentity = true;
     void SetFrame(const btTransform& f) {
         frame = f;
         frameInverse = f.inverse();
+        frameIsIdentity = true;
+        for (int i = 0; i < 3; ++i) {
+            frameIsIdentity = frameIsIdentity && f.getOrigin()[i] == 0;
+            for (int j = 0; j < 3; ++j) frameIsIdentity = frameIsIdentity && f.getBasis()[i][j] == (i == j ? 1 : 0);
+        }
     }
+    // Without solid colliders a body has nothing to touch with, and its bounds stand for nothing.
+    bool Solid() const { return !parts.empty(); }
     std::vector<Collider*> parts;
     std::vector<Collider*> ghosts;
     bool pending = false;
@@ -78,6 +96,9 @@ struct StaticEntry {
     const Transform* transform;
     // Highest change stamp along the transform chain when it was last placed.
     std::uint64_t stamp;
+    // Where the sweep found its parent's chain last time: the parents come in the same order
+    // from sweep to sweep.
+    int parentSlot = 0;
 };
 
 // What an open LinecastBatch gathered: the leaves of Bullet's trees that reach into its box,
@@ -155,8 +176,9 @@ private:
 class ParentChains {
 public:
     void Clear() { count_ = 0; }
-    // Highest stamp along the chain from the parent up; a null parent has none.
-    std::uint64_t StampOf(const Transform* parent);
+    // Highest stamp along the chain from the parent up; a null parent has none. `slot` is
+    // looked at first and left where the parent was found.
+    std::uint64_t StampOf(const Transform* parent, int& slot);
 
 private:
     struct Entry {
@@ -259,6 +281,8 @@ private:
     void BringBodiesIntoMovingTree();
     void WakePartners(const Collider& c);
     void PlaceGhosts(BodyState& b, const btTransform& objectPose);
+    // The body's broadphase bounds after a move; only a solid body has any that matter.
+    void UpdateBounds(BodyState& b);
     // Reads the collider's scale and its pose relative to its owner (none: its own object);
     // returns its object's frame in the world.
     WorldFrame ReadLocal(Collider& c, ColliderState& s, const Transform* owner);

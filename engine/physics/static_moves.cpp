@@ -41,12 +41,19 @@ void Refit(btDbvt& tree, std::vector<btDbvtNode*>& order) {
 
 }  // namespace
 
-std::uint64_t ParentChains::StampOf(const Transform* parent) {
+std::uint64_t ParentChains::StampOf(const Transform* parent, int& slot) {
     if (!parent) return 0;
-    for (int i = 0; i < count_; ++i)
-        if (entries_[i].parent == parent) return entries_[i].stamp;
+    if (slot < count_ && entries_[slot].parent == parent) return entries_[slot].stamp;
+    for (int i = 0; i < count_; ++i) {
+        if (entries_[i].parent != parent) continue;
+        slot = i;
+        return entries_[i].stamp;
+    }
     std::uint64_t stamp = Walk(*parent, nullptr).stamp;
-    if (count_ < kSize) entries_[count_++] = {parent, stamp};
+    if (count_ < kSize) {
+        slot = count_;
+        entries_[count_++] = {parent, stamp};
+    }
     return stamp;
 }
 
@@ -56,7 +63,7 @@ void Simulation::SyncStatics() {
     parentChains_.Clear();
     for (StaticEntry& e : statics_) {
         const Transform& t = *e.transform;
-        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent())) == e.stamp) continue;
+        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) continue;
         Chain chain = Walk(t, nullptr);
         if (chain.hash != StateOf(*e.collider).chain) {
             moved_.push_back(e.collider);
@@ -92,14 +99,14 @@ void Simulation::PlaceStatics() {
 
 void Simulation::PlaceStatic(Collider& c, ColliderState& s) {
     WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
+    s.object->setWorldTransform(s.Placed(own.pose));
     world_->updateSingleAabb(s.object.get());
     WakePartners(c);
 }
 
 void Simulation::PlaceInRestingTree(Collider& c, ColliderState& s) {
     WorldFrame own = ReadLocal(c, s, nullptr);
-    s.object->setWorldTransform(own.pose * s.local);
+    s.object->setWorldTransform(s.Placed(own.pose));
     btDbvtProxy& proxy = ProxyOf(*s.object);
     Bounds(*s.object, proxy.m_aabbMin, proxy.m_aabbMax);
     proxy.leaf->volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);

@@ -49,12 +49,50 @@ private:
     const Rigidbody* body_;
 };
 
+// Casts the shape at every object whose bounds meet the box it sweeps through. The tree walk
+// meets them in the order of the broadphase's own ray walk, among a few more that the cast then
+// misses; a box is far cheaper to test against the tree's nodes than the ray.
+class SweptBox : public btBroadphaseAabbCallback {
+public:
+    SweptBox(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             btCollisionWorld::ConvexResultCallback& result)
+        : shape_(shape), from_(from), to_(to), result_(result) {}
+
+    void Walk(btBroadphaseInterface& broadphase) {
+        // The shape's bounds about its centre over the turn it makes, as Bullet's own sweep takes them.
+        btVector3 linear, angular, lo, hi;
+        btTransformUtil::calculateVelocity(from_, to_, 1, linear, angular);
+        btTransform turned(from_.getRotation());
+        shape_.calculateTemporalAabb(turned, btVector3(0, 0, 0), angular, 1, lo, hi);
+        btVector3 low = from_.getOrigin(), high = from_.getOrigin();
+        low.setMin(to_.getOrigin());
+        high.setMax(to_.getOrigin());
+        broadphase.aabbTest(low + lo, high + hi, *this);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result_.m_closestHitFraction == 0) return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (result_.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, o, o->getCollisionShape(), o->getWorldTransform(),
+                                                result_, 0);
+        return true;
+    }
+
+private:
+    const btConvexShape& shape_;
+    const btTransform& from_;
+    const btTransform& to_;
+    btCollisionWorld::ConvexResultCallback& result_;
+};
+
 }  // namespace
 
 void StepWorld::updateAabbs() {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isActive() && !body->isKinematicObject()) updateSingleAabb(body);
+        if (!body->isActive() || body->isKinematicObject()) continue;
+        if (Simulation::StateOf(*static_cast<Rigidbody*>(body->getUserPointer())).Solid()) updateSingleAabb(body);
     }
 }
 
@@ -84,10 +122,20 @@ WorldFrame ReadWorld(const Transform& t) {
     Vector3 position = t.localPosition();
     Quaternion rotation = t.localRotation();
     Vector3 scale = t.localScale();
+    // An unturned or unscaled parent leaves those values as they are, to the last bit, so its
+    // share of the arithmetic is skipped: a corridor's parents are mostly one or the other.
     for (const Transform* p = t.parent(); p; p = p->parent()) {
-        position = p->localRotation() * (p->localScale() * position) + p->localPosition();
-        rotation = p->localRotation() * rotation;
-        scale = p->localScale() * scale;
+        Vector3 s = p->localScale();
+        if (s != Vector3(1.f)) {
+            position = s * position;
+            scale = s * scale;
+        }
+        Quaternion q = p->localRotation();
+        if (q != Quaternion(1.f, 0.f, 0.f, 0.f)) {
+            position = q * position;
+            rotation = q * rotation;
+        }
+        position += p->localPosition();
     }
     return {Pose(position, rotation), scale};
 }
@@ -177,13 +225,15 @@ void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     if (!rb.isKinematic_) b.body->activate(true);
-    world_->updateSingleAabb(b.body.get());
+    UpdateBounds(b);
     b.stamp = Walk(rb.transform(), nullptr).stamp;
 }
 
 // Colliders on child objects may move or scale within the body, and any may leave it.
 void Simulation::SyncAttached(Rigidbody& rb, BodyState& b, bool followed) {
     bool ghostsMoved = followed;
+    std::optional<Vector3> bodyScale;
+    if (followed && (!b.parts.empty() || !b.ghosts.empty())) bodyScale = rb.transform().lossyScale();
     for (auto* list : {&b.parts, &b.ghosts}) {
         for (Collider* c : *list) {
             ColliderState& s = StateOf(*c);
@@ -193,7 +243,9 @@ void Simulation::SyncAttached(Rigidbody& rb, BodyState& b, bool followed) {
                 continue;
             }
             bool posed = chain.stamp != s.stamp;
-            bool scaled = (followed || posed) && c->ShapeScaling(c->transform().lossyScale()) != s.scaling;
+            bool checked = posed || (followed && s.ownerScale != bodyScale);
+            bool scaled = checked && c->ShapeScaling(c->transform().lossyScale()) != s.scaling;
+            if (checked) s.ownerScale = scaled ? std::nullopt : bodyScale;
             if (!posed && !scaled) continue;
             ReadLocal(*c, s, &rb.transform());
             s.stamp = chain.stamp;
@@ -215,7 +267,7 @@ void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
     // Kinematic: only the world transform moves, so Bullet derives the velocity of the move.
     b.body->setWorldTransform(target * b.frame);
     if (rb.isKinematic_) {
-        world_->updateSingleAabb(b.body.get());
+        UpdateBounds(b);
     } else {
         b.body->setInterpolationWorldTransform(target * b.frame);
         b.body->activate(true);
@@ -224,10 +276,14 @@ void Simulation::ApplyMove(Rigidbody& rb, BodyState& b) {
     PlaceGhosts(b, target);
 }
 
+void Simulation::UpdateBounds(BodyState& b) {
+    if (b.Solid()) world_->updateSingleAabb(b.body.get());
+}
+
 void Simulation::PlaceGhosts(BodyState& b, const btTransform& objectPose) {
     for (Collider* c : b.ghosts) {
         ColliderState& s = StateOf(*c);
-        s.object->setWorldTransform(objectPose * s.local);
+        s.object->setWorldTransform(s.Placed(objectPose));
         world_->updateSingleAabb(s.object.get());
     }
 }
@@ -295,7 +351,8 @@ void Simulation::Sweep() {
 void Simulation::SweepCollider(Collider& c, const btTransform& from, const btTransform& to) {
     ColliderState& s = StateOf(c);
     SweepCallback callback(*this, contacts_, c);
-    world_->convexSweepTest(s.shape.get(), from * s.local, to * s.local, callback);
+    btTransform start = from * s.local, end = to * s.local;
+    SweptBox(*s.shape, start, end, callback).Walk(*broadphase_);
 }
 
 }  // namespace eng::detail

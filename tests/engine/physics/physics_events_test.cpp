@@ -125,6 +125,65 @@ TEST_F(PhysicsEvents, ATriggerCountsOnlyRealOverlap) {
     EXPECT_THAT(log->lines, ElementsAre("Enter B"));
 }
 
+// A sphere against a turned box, just into it or just clear of it at a face, an edge and a corner,
+// and with its centre inside: whichever of the two is the trigger, carried by a body or not, and
+// whichever joined the world first.
+TEST_F(PhysicsEvents, ASphereAndABoxTriggerExactlyWhenTheyOverlap) {
+    const eng::Quaternion turn = eng::Euler(10, 30, 0);
+    const eng::Vector3 face{1, 0, 0}, edge = glm::normalize(eng::Vector3(1, 1, 0)),
+                       corner = glm::normalize(eng::Vector3(1, 1, 1));
+    struct Place {
+        const char* name;
+        eng::Vector3 onBox, out;
+    };
+    const Place places[] = {{"face", {1, 0, 0}, face}, {"edge", {1, 1, 0}, edge}, {"corner", {1, 1, 1}, corner}};
+    struct Setup {
+        const char* name;
+        bool sphereTrigger, sphereFirst;
+        BodyKind sphereBody, boxBody;
+    };
+    const Setup setups[] = {
+        {"sphere trigger on a body, first", true, true, BodyKind::Kinematic, BodyKind::None},
+        {"sphere trigger on a body, second", true, false, BodyKind::Kinematic, BodyKind::None},
+        {"box trigger on a body, sphere first", false, true, BodyKind::None, BodyKind::Kinematic},
+        {"static sphere trigger, box on a body", true, true, BodyKind::None, BodyKind::Dynamic},
+    };
+    auto overlaps = [&](const Setup& s, eng::Vector3 centre) {
+        eng::GameObject* first = nullptr;
+        auto sphere = [&] {
+            eng::GameObject* go = Ball("Sphere", turn * centre, 0.5f, s.sphereTrigger);
+            Body(go, s.sphereBody);
+            return go;
+        };
+        auto box = [&] {
+            eng::GameObject* go = Box("Block", {0, 0, 0}, eng::Vector3(2), !s.sphereTrigger);
+            go->transform().SetRotation(turn);
+            Body(go, s.boxBody);
+            return go;
+        };
+        first = s.sphereFirst ? sphere() : box();
+        Steps(1);
+        eng::GameObject* second = s.sphereFirst ? box() : sphere();
+        ContactLog* log = Log(first);
+        Steps(2);
+        bool entered = !log->lines.empty() && log->lines[0] == "Enter " + second->name();
+        eng::DestroyImmediate(first);
+        eng::DestroyImmediate(second);
+        Steps(1);
+        return entered;
+    };
+    for (const Setup& s : setups) {
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(overlaps(s, {0.2f, -0.1f, 0.3f})) << "centre inside";
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            // Past the box's rounded edges and corners either way.
+            EXPECT_TRUE(overlaps(s, p.onBox + p.out * (0.5f - 0.06f))) << "just into it";
+            EXPECT_FALSE(overlaps(s, p.onBox + p.out * (0.5f + 0.06f))) << "just clear of it";
+        }
+    }
+}
+
 TEST_F(PhysicsEvents, AColliderTurnedIntoATriggerStartsReporting) {
     eng::GameObject* gate = Box("Gate", {0, 0, 0}, eng::Vector3(4));
     ContactLog* log = Log(gate);
@@ -175,6 +234,40 @@ TEST_F(PhysicsEvents, ATriggerOnABodyFollowsIt) {
     Steps(25);
     EXPECT_THAT(sensorLog->lines, ::testing::Contains("Enter Pickup"));
     EXPECT_THAT(sensorLog->lines, ::testing::Contains("Exit Pickup"));
+}
+
+// A carried trigger keeps its size while its body moves each step, and takes the new size as
+// soon as the body or something above it is scaled, though its own chain to the body is untouched.
+TEST_F(PhysicsEvents, ATriggerOnAMovingBodyGrowsWithTheBodysScale) {
+    struct ScaleCase {
+        const char* name;
+        bool scaleTheParent;
+    };
+    for (const ScaleCase& c : {ScaleCase{"the body scaled", false}, ScaleCase{"the body's parent scaled", true}}) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* rig = eng::GameObject::Create("Rig");
+        eng::GameObject* carrier = eng::GameObject::Create("Carrier", &rig->transform());
+        Body(carrier, BodyKind::Kinematic);
+        eng::GameObject* sensor = Box("Sensor", {0, 0, 0}, eng::Vector3(1), true, &carrier->transform());
+        ContactLog* sensorLog = Log(sensor);
+        Box("Post", {1.8f, 0, 0}, eng::Vector3(1));
+        for (int i = 0; i < 5; ++i) {
+            carrier->transform().SetLocalPosition({0, 0, 0.01f * float(i)});
+            Steps(1);
+        }
+        EXPECT_THAT(sensorLog->lines, IsEmpty()) << "a unit box a post's width away";
+        (c.scaleTheParent ? rig : carrier)->transform().SetLocalScale(eng::Vector3(3));
+        carrier->transform().SetLocalPosition({0, 0, 0.1f});
+        Steps(1);
+        EXPECT_THAT(sensorLog->lines, ElementsAre("Enter Post")) << "three times as wide, it reaches the post";
+        (c.scaleTheParent ? rig : carrier)->transform().SetLocalScale(eng::Vector3(1));
+        carrier->transform().SetLocalPosition({0, 0, 0.2f});
+        Steps(1);
+        EXPECT_THAT(sensorLog->lines, ElementsAre("Enter Post", "Exit Post"));
+        eng::DestroyImmediate(rig);
+        eng::DestroyImmediate(eng::GameObject::Find("Post"));
+        Steps(1);
+    }
 }
 
 // Destroys whatever enters, or switches its own object off at the first contact.

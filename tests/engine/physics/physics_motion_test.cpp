@@ -187,6 +187,31 @@ TEST_F(PhysicsMotion, AContinuousKinematicMoveReportsTheTriggerItPasses) {
     EXPECT_THAT(log->lines, ElementsAre("Enter Ship", "Exit Ship"));
 }
 
+// One step's move along a diagonal, towards every side, past a small trigger halfway and a
+// solid block beside the path that the move never comes near.
+TEST_F(PhysicsMotion, AContinuousMoveInAnyDirectionReportsWhatItPassesAndOnlyThat) {
+    const eng::Vector3 directions[] = {{1, 1, 1}, {-1, 1, -1}, {1, -1, -1}, {-1, -1, 1}, {0, -1, 0}, {-1, 0.2f, 0}};
+    for (eng::Vector3 d : directions) {
+        SCOPED_TRACE(testing::PrintToString(d));
+        const eng::Vector3 start{3, -2, 1};
+        const eng::Vector3 step = glm::normalize(d) * 10.f;
+        ContactLog* gateLog = Log(Box("Gate", start + step * 0.5f, eng::Vector3(0.5f), true));
+        // Off the path by twice the gate's size, across it.
+        eng::Vector3 aside = glm::normalize(glm::cross(step, std::abs(d.y) > 0.9f ? eng::Vector3(1, 0, 0) : eng::kUp));
+        ContactLog* blockLog = Log(Box("Block", start + step * 0.5f + aside * 1.5f, eng::Vector3(0.5f), true));
+        eng::Rigidbody* rb = Body(Ball("Ship", start, 0.2f), BodyKind::Kinematic);
+        rb->SetCollisionDetectionMode(eng::CollisionDetectionMode::Continuous);
+        Steps(1);
+        rb->MovePosition(start + step);
+        Steps(2);
+        EXPECT_THAT(gateLog->lines, ElementsAre("Enter Ship", "Exit Ship"));
+        EXPECT_THAT(blockLog->lines, IsEmpty());
+        eng::DestroyImmediate(&gateLog->gameObject());
+        eng::DestroyImmediate(&blockLog->gameObject());
+        eng::DestroyImmediate(&rb->gameObject());
+    }
+}
+
 TEST_F(PhysicsMotion, KinematicBodyFollowsAMovedParent) {
     eng::GameObject* rig = eng::GameObject::Create("Rig");
     eng::GameObject* ship = Box("Ship", {0, 0, 0}, eng::Vector3(1), false, &rig->transform());
