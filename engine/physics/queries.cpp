@@ -277,10 +277,12 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     BatchLeaves& b = sim.batchLeaves();
     b.leaves.clear();
     const btDbvt (&trees)[2] = sim.broadphase().m_sets;
-    // Grown only when the trees hold more leaves than ever, in frames that add colliders.
+    // Grown with room to spare when the trees hold more leaves than ever: the pools' colliders
+    // reach new peaks now and then in steady frames, which should not allocate each time.
     std::size_t most = std::size_t(trees[0].m_leaves + trees[1].m_leaves);
-    b.leaves.reserve(most);
-    b.cellLeaves.reserve(BatchLeaves::kCells * BatchLeaves::kCells * most);
+    if (b.leaves.capacity() < most) b.leaves.reserve(2 * most);
+    const std::size_t listed = BatchLeaves::kCells * BatchLeaves::kCells * most;
+    if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
     btVector3 lo = ToBt(min), hi = ToBt(max);
     float widen = Widening(lo, hi);
     for (const btDbvt& tree : trees) Gather(tree, lo, hi, widen, sim.walkStack(), b.leaves);
