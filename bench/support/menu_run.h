@@ -118,9 +118,10 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world, const std:
     std::vector<double> ms, cpuMs;
     ms.reserve(std::size_t(state.max_iterations));
     cpuMs.reserve(std::size_t(state.max_iterations));
-    // A frame that places or removes a corridor segment, makes or destroys objects or shifts the
-    // world, or one of the few after it while the physics trees settle, counts as a spawn frame;
-    // the rest are steady.
+    // A frame that places or removes a corridor segment, breaks a block into its pieces (the
+    // pieces' first break gives them their physics bodies), makes or destroys objects or shifts
+    // the world, or one of the few after it while the physics trees settle, counts as a spawn
+    // frame; the rest are steady.
     constexpr int kSettleFrames = 9;
     long steady = 0, spawned = 0;
     int spawnFrames = 0, sinceSpawn = kSettleFrames + 1, cannonFrames = 0, frame = 0;
@@ -135,6 +136,7 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world, const std:
         std::size_t segments = corridor->SeznamBloku().size();
         const eng::Transform* last = corridor->InstancovanyBlok();
         int banked = hra::Engine::instance->skoreVzdalenostUlozena;
+        int broken = hra::Engine::instance->statistika.objekty;
         long before = HeapAllocations();
         double cpu0 = ThreadMs();
         auto t0 = Clock::now();
@@ -145,7 +147,8 @@ inline void MeasureFrames(benchmark::State& state, eng::World& world, const std:
         long made = HeapAllocations() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         bool changed = world.objectCount() != objects || corridor->SeznamBloku().size() != segments ||
-                       corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked;
+                       corridor->InstancovanyBlok() != last || hra::Engine::instance->skoreVzdalenostUlozena != banked ||
+                       hra::Engine::instance->statistika.objekty != broken;
         sinceSpawn = changed ? 0 : sinceSpawn + 1;
         cannonFrames += hra::Delo::instance != nullptr;
         if (sinceSpawn <= kSettleFrames) {
