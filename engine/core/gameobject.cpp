@@ -60,7 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 
 void GameObject::Place(Transform* parent, SceneData& rootScene) {
     if (transform_->parent()) transform_->Detach();
-    else std::erase(scene_->roots, this);
+    else scene_->RemoveRoot(this);
     SceneData* scene = parent ? parent->gameObject().scene_ : &rootScene;
     if (parent) transform_->Attach(parent, parent->childCount());
     else scene->roots.push_back(this);

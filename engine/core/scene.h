@@ -1,5 +1,6 @@
 #pragma once
 // Scenes are built by registered C++ builder functions, in build-list order.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,12 @@ struct SceneData {
     int buildIndex = -1;
     int handle = 0;
     std::vector<GameObject*> roots;
+    // One root out, the others kept in order: a scene's unload takes them from the front, so the
+    // search stops at once there.
+    void RemoveRoot(const GameObject* root) {
+        auto it = std::find(roots.begin(), roots.end(), root);
+        if (it != roots.end()) roots.erase(it);
+    }
     // Objects of a dormant scene get no lifecycle calls: templates, and a scene while it is built.
     bool dormant = false;
 };

@@ -97,11 +97,14 @@ Vector3 Transform::InverseVectorThroughChain(Vector3 v) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (!worldPositionStays) {
+        gameObject().Reparent(parent);
+        return;
+    }
     Vector3 p = position();
     Quaternion r = rotation();
     Vector3 s = lossyScale();
     gameObject().Reparent(parent);
-    if (!worldPositionStays) return;
     SetPosition(p);
     SetRotation(r);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1);
@@ -122,8 +125,9 @@ void Transform::Attach(Transform* parent, int index) {
 
 void Transform::Detach() {
     if (!parent_) return;
+    // From the back: a pool lends its last parked child, and a segment returns its blocks last first.
     auto& c = parent_->children_;
-    c.erase(std::find(c.begin(), c.end(), this));
+    c.erase(std::prev(std::find(c.rbegin(), c.rend(), this).base()));
     parent_ = nullptr;
     ++hierarchyVersion_;
     Touch();

@@ -248,7 +248,7 @@ void World::DestroyNow(GameObject& go) {
         for (std::size_t i = 0; i < g->components_.size(); ++i)
             if (g->components_[i]->awoken_) g->components_[i]->OnDestroy();
     if (go.transform_->parent()) go.transform_->Detach();
-    else std::erase(go.scene_->roots, &go);
+    else go.scene_->RemoveRoot(&go);
     for (GameObject* g : tree) Forget(*g);
 }
 
@@ -329,7 +329,7 @@ void DontDestroyOnLoad(GameObject* object) {
     GameObject& root = object->transform().root().gameObject();
     World& w = World::Current();
     if (root.scene_ == &w.scenes_.assets() || root.scene_ == &w.scenes_.persistent()) return;
-    std::erase(root.scene_->roots, &root);
+    root.scene_->RemoveRoot(&root);
     w.scenes_.persistent().roots.push_back(&root);
     auto move = [&](auto& self, GameObject& g) -> void {
         g.scene_ = &w.scenes_.persistent();

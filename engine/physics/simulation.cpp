@@ -46,6 +46,10 @@ Simulation::Simulation()
     // New pairs found tree against tree once a step, not leaf by leaf as each proxy moves:
     // far cheaper when a world shift moves every static collider at once.
     broadphase_->m_deferedcollide = true;
+    // Once new static leaves settle into their tree, Bullet reinserts this share (in %) of its
+    // leaves each step until it has gone through all of them. That keeps the tree as shallow as
+    // a full rebuild would after each corridor segment, and no one frame pays for a rebuild.
+    broadphase_->m_fupdates = 4;
     // Static objects sleep and are moved explicitly, so only moving things get new bounds.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBt(gravity_));
@@ -124,12 +128,18 @@ void Simulation::Reattach(Collider& c) {
     Queue(c);
 }
 
-Rigidbody* Simulation::BodyOn(const Transform& t) {
-    Rigidbody* rb = t.gameObject().GetComponent<Rigidbody>();
-    return rb && rb->state_ && rb->state_->inWorld ? rb : nullptr;
+// The object's first Rigidbody when that one is in the world. The bodies in the world are few
+// and most objects carry none, so they are looked through before the object's components.
+Rigidbody* Simulation::BodyOn(const Transform& t) const {
+    for (const Rigidbody* inWorld : bodies_) {
+        if (&inWorld->transform() != &t) continue;
+        Rigidbody* rb = t.gameObject().GetComponent<Rigidbody>();
+        return rb && rb->state_ && rb->state_->inWorld ? rb : nullptr;
+    }
+    return nullptr;
 }
 
-Rigidbody* Simulation::ResolveFrom(const Transform& t) {
+Rigidbody* Simulation::ResolveFrom(const Transform& t) const {
     for (const Transform* p = &t; p; p = p->parent())
         if (Rigidbody* rb = BodyOn(*p)) return rb;
     return nullptr;
@@ -166,7 +176,7 @@ void Simulation::Attach(Collider& c) {
     EnsureShape(c, s);
     const Transform* parent = c.transform().parent();
     Rigidbody* rb = BodyOn(c.transform());
-    if (!rb && parent) rb = parentBodies_.Find(*parent, ResolveFrom);
+    if (!rb && parent) rb = parentBodies_.Find(*parent, [this](const Transform& p) { return ResolveFrom(p); });
     s.body = rb;
     WorldFrame own = ReadLocal(c, s, rb ? &rb->transform() : nullptr);
     if (rb) s.stamp = Walk(c.transform(), &rb->transform()).stamp;
@@ -459,14 +469,19 @@ std::uint32_t Simulation::NextScramble() {
 
 void Simulation::PrepareQueries() {
     Flush();
-    if (staticsAdded_ >= kRebalanceAfter) Rebalance();
+    if (LargeBatch()) Rebalance();
 }
 
-// Leaves join Bullet's trees one at a time, and a corridor built segment after segment makes
-// them deep: rays and the per-step pair search then pay for every level. A rebuild takes about
-// a millisecond for thousands of leaves, so it waits for a batch of new static colliders and
-// runs once they have settled, or before a cast. Moved ones need none: a world shift puts every
-// leaf back in random order, which keeps the trees shallow.
+// Leaves join Bullet's trees one at a time, and a scene built all at once makes them deep: rays
+// and the per-step pair search then pay for every level. A rebuild takes about a millisecond
+// for thousands of leaves, so it waits for a large batch of new static colliders and runs once
+// they have settled, or before a cast. A smaller batch (a corridor segment) is left to Bullet's
+// own reinsertion, and moved leaves need nothing: a world shift puts every leaf back in random
+// order, which keeps the trees shallow.
+bool Simulation::LargeBatch() const {
+    return staticsAdded_ >= kRebalanceAfter && 2 * staticsAdded_ >= int(statics_.size());
+}
+
 void Simulation::Rebalance() {
     staticsAdded_ = 0;
     for (btDbvt& tree : broadphase_->m_sets) tree.optimizeTopDown(8);
@@ -474,15 +489,20 @@ void Simulation::Rebalance() {
     broadphase_->m_fixedleft = 0;
 }
 
-void Simulation::RemoveStatic(int slot) {
-    statics_[slot] = statics_.back();
-    StateOf(*statics_[slot].collider).slot = slot;
-    statics_.pop_back();
+void Simulation::StaticsSettled() {
+    if (LargeBatch()) Rebalance();
+    staticsAdded_ = 0;
 }
 
 void Simulation::NoteStaticAdded() {
     ++staticsAdded_;
     quietSteps_ = 0;
+}
+
+void Simulation::RemoveStatic(int slot) {
+    statics_[slot] = statics_.back();
+    StateOf(*statics_[slot].collider).slot = slot;
+    statics_.pop_back();
 }
 
 void Simulation::Flush() {

@@ -210,10 +210,10 @@ public:
     void Teleport(Rigidbody& rb, const btTransform& objectPose);
 
     void Flush();
-    // Before a cast: flushes, and rebuilds the broadphase trees after a batch of new statics.
+    // Before a cast: flushes, and rebuilds the broadphase trees after a large batch of new statics.
     void PrepareQueries();
-    // New static colliders since the trees were last rebuilt that call for a rebuild; a few
-    // never do.
+    // New static colliders in one batch that call for a rebuild, when they are also at least
+    // half of all; a few never do.
     static constexpr int kRebalanceAfter = 64;
     // Static colliders moving at once that are placed in the tree of resting objects rather than
     // moved out of it, when they are also at least a quarter of that tree.
@@ -254,8 +254,8 @@ private:
     void Claim(Rigidbody& rb);
     // The nearest in-world body on the collider's object or above it.
     Rigidbody* ResolveBody(const Collider& c) const;
-    static Rigidbody* ResolveFrom(const Transform& t);
-    static Rigidbody* BodyOn(const Transform& t);
+    Rigidbody* ResolveFrom(const Transform& t) const;
+    Rigidbody* BodyOn(const Transform& t) const;
     void EnsureShape(Collider& c, ColliderState& s);
     void RebuildShape(Rigidbody& rb);
     void Configure(Rigidbody& rb);
@@ -265,7 +265,10 @@ private:
     std::uint32_t NextScramble();
     void NoteStaticAdded();
     void RemoveStatic(int slot);
+    bool LargeBatch() const;
     void Rebalance();
+    // A few steps after the last new static collider: the batch is over.
+    void StaticsSettled();
 
     // Poses in and out.
     void SyncStatics();

@@ -191,7 +191,7 @@ void Simulation::Step(float dt) {
     // No substeps and no accumulator: one Bullet step per fixed step of the world.
     world_->stepSimulation(dt, 0, dt);
     // Two steps after the last change, Bullet has moved the static leaves into their own tree.
-    if (staticsAdded_ >= kRebalanceAfter && ++quietSteps_ > 2) Rebalance();
+    if (staticsAdded_ > 0 && ++quietSteps_ > 2) StaticsSettled();
     WriteBack();
     contacts_.Begin();
     GatherManifolds();

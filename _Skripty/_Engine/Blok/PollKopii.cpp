@@ -17,6 +17,13 @@ void ObnovTelo(const eng::Component& puvodni, eng::Component& kopie) {
     telo->SetAngularVelocity(vzor.angularVelocity());
 }
 
+// The marker a copy of this pool carries, which it added last.
+const KopieSablony* Znacka(const eng::GameObject& kopie) {
+    const eng::Component& posledni = *kopie.components().back();
+    if (typeid(posledni) == typeid(KopieSablony)) return static_cast<const KopieSablony*>(&posledni);
+    return eng::ExactComponent<KopieSablony>(kopie);
+}
+
 }  // namespace
 
 void PollKopii::NastavParkoviste(eng::GameObject& parkoviste) {
@@ -66,7 +73,7 @@ eng::GameObject* PollKopii::Pujc(const eng::GameObject& sablona, eng::Transform*
 }
 
 void PollKopii::Vrat(eng::GameObject& kopie) {
-    const KopieSablony* znacka = eng::ExactComponent<KopieSablony>(kopie);
+    const KopieSablony* znacka = Znacka(kopie);
     if (!znacka || znacka->druh < 0 || znacka->druh >= int(druhy_.size())) {
         eng::Destroy(&kopie);
         return;

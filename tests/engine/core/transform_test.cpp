@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/default_controls.h"
@@ -233,6 +234,43 @@ TEST_F(TransformPoses, AnInterfaceChildFollowsItsAnchoredPositionAndItsParentsSi
     ReadAll(all);
     child->SetAnchoredPosition3D({0, 0, 5});
     ExpectNear(child->position(), {100, 50, 5}, "depth");
+}
+
+// Children keep their order whichever one leaves: from the front, the middle or the back, to
+// another parent or to the roots, or by being destroyed.
+TEST(TransformChildren, TheOthersKeepTheirOrderWhicheverChildLeaves) {
+    struct Case {
+        const char* name;
+        int leaving;
+        std::function<void(Transform& child, Transform& elsewhere)> leave;
+    };
+    const auto toElsewhere = [](Transform& c, Transform& elsewhere) { c.SetParent(&elsewhere, false); };
+    const Case cases[] = {
+        {"the first to another parent", 0, toElsewhere},
+        {"a middle one to another parent", 2, toElsewhere},
+        {"the last to another parent", 4, toElsewhere},
+        {"a middle one to the roots", 1, [](Transform& c, Transform&) { c.SetParent(nullptr, true); }},
+        {"the last destroyed", 4, [](Transform& c, Transform&) { eng::DestroyImmediate(&c.gameObject()); }},
+        {"a middle one destroyed", 3, [](Transform& c, Transform&) { eng::DestroyImmediate(&c.gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestWorld tw;
+        eng::GameObject* parent = eng::GameObject::Create("Parent");
+        eng::GameObject* elsewhere = eng::GameObject::Create("Elsewhere");
+        std::vector<std::string> expected;
+        for (int i = 0; i < 5; ++i) {
+            std::string name = "Child" + std::to_string(i);
+            eng::GameObject::Create(name, &parent->transform());
+            if (i != c.leaving) expected.push_back(name);
+        }
+        c.leave(*parent->transform().GetChild(c.leaving), elsewhere->transform());
+        std::vector<std::string> names;
+        for (Transform* child : parent->transform().children()) names.push_back(child->name());
+        EXPECT_EQ(names, expected);
+        for (int i = 0; i < parent->transform().childCount(); ++i)
+            EXPECT_EQ(parent->transform().GetChild(i)->GetSiblingIndex(), i);
+    }
 }
 
 }  // namespace
