@@ -13,6 +13,7 @@
 #include "engine/render/screenshot.h"
 #include "tests/engine/render/corridor_fixture.h"
 #include "tests/support/test_world.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ PixelCounts CountIn(const Texture2D& image, eng::Rect r) {
 class RenderGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
         eng::QualitySettings::SetPixelLightCount(2);
     }
     void TearDown() override { eng::QualitySettings::SetQualityLevel(2); }

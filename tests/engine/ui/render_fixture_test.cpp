@@ -15,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/test_world.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -90,9 +91,7 @@ void CheckFixture(const Shot& shot, const Fixture& f, const char* where) {
 class UiRenderGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
     }
     void TearDown() override { eng::QualitySettings::SetQualityLevel(2); }
     test::TestWorld tw;

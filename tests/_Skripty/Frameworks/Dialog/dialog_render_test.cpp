@@ -18,6 +18,7 @@
 #include "scenes/init_dialogs.h"
 #include "tests/engine/render/corridor_fixture.h"
 #include "tests/support/test_world.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ Box ScreenBox(eng::Transform& okno) {
 class DialogRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
         auto backend = eng::CreateGlBackend({});
         std::string log;
         for (const auto& line : tw.log().lines()) log += line.text + "\n";

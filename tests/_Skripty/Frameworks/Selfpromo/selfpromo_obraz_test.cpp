@@ -18,6 +18,7 @@
 #include "scenes/menu/selfpromo.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/test_world.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ protected:
                   r.set_content(test::PngBytes(400, 200, {0, 0, 1, 1}), "image/png");
               });
           }) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
         SelfPromoManager::NovyProces();
         SelfPromoManager::adresaServeru = server.Url("");
         eng::OverrideReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);

@@ -24,6 +24,7 @@
 #include "scenes/menu/panels.h"
 #include "tests/support/menu_run.h"
 #include "tests/support/test_world.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -207,9 +208,7 @@ TEST_F(KostkaVMenu, TheLostPanelWaitsUntilTheTutorialIsLeft) {
 class KostkaObraz : public KostkaVMenu {
 protected:
     KostkaObraz() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
     }
     std::shared_ptr<eng::Texture2D> Snimek(const char* jmeno) {
         std::string soubor = tw.dataDir().File(jmeno);

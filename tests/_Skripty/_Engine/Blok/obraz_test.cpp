@@ -10,6 +10,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "tests/_Skripty/_Engine/Blok/beh_fixture.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ Pixely V(const eng::Texture2D& obraz, int x0, int y0, int w, int h) {
 class ProstrediObraz : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
     }
     test::TestWorld tw;
 };

@@ -11,6 +11,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/texture.h"
 #include "tests/_Skripty/_Engine/Enemy/menu_beh_fixture.h"
+#include "tests/support/offscreen_gl.h"
 
 namespace menubeh {
 namespace {
@@ -29,9 +30,7 @@ bool Fialova(eng::Color c) { return c.b > 0.3f && c.r > 0.25f && c.g < 0.5f * st
 class Obraz : public MenuBeh {
 protected:
     Obraz() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::QualitySettings::SetAntiAliasing(0);
-        eng::QualitySettings::SetRenderScale(1);
+        test::UseOffscreenGl();
     }
 };
 
