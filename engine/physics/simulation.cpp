@@ -43,6 +43,7 @@ Simulation::Simulation()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+    broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&pairCounter_);
     // New pairs found tree against tree once a step, not leaf by leaf as each proxy moves:
     // far cheaper when a world shift moves every static collider at once.
     broadphase_->m_deferedcollide = true;
@@ -213,6 +214,7 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     Chain chain = Walk(c.transform(), nullptr);
     o.setWorldTransform(objectPose * s.local);
     s.chain = chain.hash;
+    o.setUserIndex3(0);
     world_->addCollisionObject(&o, kStaticGroup, kEverything ^ kStaticGroup);
     s.attachment = Attachment::Static;
     NoteStaticAdded();
@@ -237,6 +239,7 @@ void Simulation::AttachGhost(Collider& c, ColliderState& s, Rigidbody& rb) {
     o.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     o.forceActivationState(DISABLE_DEACTIVATION);
     o.setWorldTransform(ObjectPose(rb) * s.local);
+    o.setUserIndex3(0);
     world_->addCollisionObject(&o, kMovingGroup, kEverything);
     s.attachment = Attachment::Ghost;
     StateOf(rb).ghosts.push_back(&c);
@@ -249,11 +252,11 @@ void Simulation::Detach(Collider& c) {
         case Attachment::None: return;
         case Attachment::Pending: RemoveFrom(pendingColliders_, s.slot); break;
         case Attachment::Static:
-            world_->removeCollisionObject(s.object.get());
+            RemoveObject(*s.object);
             RemoveStatic(s.slot);
             break;
         case Attachment::Ghost:
-            world_->removeCollisionObject(s.object.get());
+            RemoveObject(*s.object);
             std::erase(StateOf(*s.body).ghosts, &c);
             break;
         case Attachment::Part:
@@ -265,6 +268,19 @@ void Simulation::Detach(Collider& c) {
     s.body = nullptr;
     s.slot = -1;
     contacts_.Drop(c, [this](Collider& other) { Wake(other); });
+}
+
+// Bullet looks through every pair twice for the pairs of a leaving object; one in none (most
+// of a passed corridor segment) leaves with an empty cache in its place, where both find nothing.
+void Simulation::RemoveObject(btCollisionObject& o) {
+    if (o.getUserIndex3() != 0) {
+        world_->removeCollisionObject(&o);
+        return;
+    }
+    btOverlappingPairCache* pairs = broadphase_->m_paircache;
+    broadphase_->m_paircache = &noPairs_;
+    world_->removeCollisionObject(&o);
+    broadphase_->m_paircache = pairs;
 }
 
 void Simulation::Wake(Collider& c) {
@@ -290,6 +306,25 @@ void Simulation::Reshape(Collider& c) {
     s.object->setWorldTransform(owner * s.local);
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(s.object->getBroadphaseHandle(), dispatcher_.get());
     world_->updateSingleAabb(s.object.get());
+}
+
+namespace {
+void Count(btBroadphaseProxy* p, int by) {
+    auto* o = static_cast<btCollisionObject*>(p->m_clientObject);
+    o->setUserIndex3(o->getUserIndex3() + by);
+}
+}  // namespace
+
+btBroadphasePair* PairCounter::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+    Count(a, 1);
+    Count(b, 1);
+    return nullptr;
+}
+
+void* PairCounter::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
+    Count(a, -1);
+    Count(b, -1);
+    return nullptr;
 }
 
 // ---- bodies ----
@@ -344,6 +379,7 @@ void Simulation::AddBody(Rigidbody& rb) {
     rb.pendingForce_ = Vector3(0.f);
     b.before = pose;
     b.stamp = Walk(rb.transform(), nullptr).stamp;
+    b.body->setUserIndex3(0);
     world_->addRigidBody(b.body.get(), kMovingGroup, kEverything);
     b.inWorld = true;
     b.slot = int(bodies_.size());

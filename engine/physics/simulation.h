@@ -146,6 +146,16 @@ protected:
     void saveKinematicState(btScalar timeStep) override;
 };
 
+// Counts the broadphase pairs each Bullet object is in (its user index 3, set to 0 as it joins),
+// told by the pair cache as it makes and drops each pair.
+class PairCounter : public btOverlappingPairCallback {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override;
+    // The hashed cache drops such pairs one by one through the call above.
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+};
+
 // The body each of a few parents resolves to (the nearest in-world body on it or above),
 // while a batch of colliders attaches: no body joins or leaves meanwhile, and a segment's
 // colliders share their parent.
@@ -247,6 +257,7 @@ private:
     void Queue(Collider& c);
     void Attach(Collider& c);
     void Detach(Collider& c);
+    void RemoveObject(btCollisionObject& o);
     void AttachStatic(Collider& c, ColliderState& s, const btTransform& objectPose);
     void AttachGhost(Collider& c, ColliderState& s, Rigidbody& rb);
     static void RoomToSwitch(BodyState& b);
@@ -306,6 +317,8 @@ private:
     BulletMemory memory_;
     // Declared first so it outlives the Bullet world that calls it.
     PairFilter pairFilter_;
+    PairCounter pairCounter_;
+    btNullPairCache noPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<FilteringDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
