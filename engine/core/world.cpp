@@ -124,8 +124,10 @@ void World::SyncLive(Component& c) {
         if (c.phaseSlot_[p] >= 0) phases_[p][c.phaseSlot_[p]].live = live;
 }
 
+// Most components have no per-frame hook, and no slot to sync.
 void World::SyncLive(GameObject& go) {
-    for (auto& c : go.components_) SyncLive(*c);
+    for (auto& c : go.components_)
+        if ((c->phaseSlot_[0] & c->phaseSlot_[1] & c->phaseSlot_[2]) >= 0) SyncLive(*c);
 }
 
 int World::componentCount(unsigned phase) const {
@@ -184,7 +186,7 @@ void World::Deactivate(GameObject& go) {
     SyncLive(go);
     for (auto& c : go.components_) {
         if (c->enableCalled_) DisableComponent(*c);
-        scheduler_.StopAll(*c);
+        if (c->firstRoutine_ >= 0) scheduler_.StopAll(*c);
     }
     for (Transform* child : go.transform_->children())
         if (child->gameObject().activeInHierarchy_) Deactivate(child->gameObject());

@@ -133,7 +133,7 @@ void Simulation::Reattach(Collider& c) {
 // and most objects carry none, so they are looked through before the object's components.
 Rigidbody* Simulation::BodyOn(const Transform& t) const {
     for (const Rigidbody* inWorld : bodies_) {
-        if (&inWorld->transform() != &t) continue;
+        if (&inWorld->gameObject() != &t.gameObject()) continue;
         Rigidbody* rb = t.gameObject().GetComponent<Rigidbody>();
         return rb && rb->state_ && rb->state_->inWorld ? rb : nullptr;
     }
