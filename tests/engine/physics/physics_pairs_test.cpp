@@ -51,7 +51,11 @@ TEST_F(PhysicsPairs, CountsFollowTheCacheAsObjectsLeaveInAndOutOfPairs) {
     Box("Part", {0, 0, -2}, eng::Vector3(0.5f), false, &flier->transform());
     eng::GameObject* resting = Box("Resting", {0, 1.2f, 6}, eng::Vector3(0.8f));
     Body(resting, test::BodyKind::Dynamic, true);
-    int made = 12, withPairs = 0;
+    int made = 12, withPairs = 0, withoutPairs = 0;
+    auto pairsOf = [](eng::GameObject* block) {
+        const auto& state = eng::detail::Simulation::StateOf(*block->GetComponent<eng::Collider>());
+        return state.object ? state.object->getUserIndex3() : 0;
+    };
     for (int step = 0; step < 120; ++step) {
         SCOPED_TRACE(step);
         flier->transform().SetPosition({0, 0, -2 + float(step) * 0.25f});
@@ -63,12 +67,12 @@ TEST_F(PhysicsPairs, CountsFollowTheCacheAsObjectsLeaveInAndOutOfPairs) {
         if (phase == 0) {
             int below = int((flier->transform().position().z + 1) / 2) - (made - int(row.size()));
             if (below >= 0 && below < int(row.size())) {
-                const auto& state = eng::detail::Simulation::StateOf(*row[std::size_t(below)]->GetComponent<eng::Collider>());
-                withPairs += state.object && state.object->getUserIndex3() > 0;
+                withPairs += pairsOf(row[std::size_t(below)]) > 0;
                 eng::Destroy(row[std::size_t(below)]);
                 row.erase(row.begin() + below);
             }
         } else if (phase == 1 && !row.empty()) {
+            withoutPairs += pairsOf(row.front()) == 0;
             eng::Destroy(row.front());
             row.erase(row.begin());
         } else {
@@ -76,6 +80,7 @@ TEST_F(PhysicsPairs, CountsFollowTheCacheAsObjectsLeaveInAndOutOfPairs) {
         }
     }
     EXPECT_GT(withPairs, 2) << "blocks left while in pairs";
+    EXPECT_GT(withoutPairs, 2) << "blocks left while in none";
     Steps(1);
     EXPECT_EQ(PairCountsDiffer(), "");
 }
