@@ -6,10 +6,11 @@
 namespace eng::detail {
 namespace {
 
-// The cast counts a hit within 1 mm; everything else here covers the rounding of its distance
-// tests and of this one, which grows with the size of the coordinates.
-constexpr btScalar kSlack = 0.01f;
-constexpr btScalar kRelativeSlack = 1e-4f;
+// The cast counts a hit within 1 mm. Its distances are lengths of points of the shapes' difference,
+// never shorter than the true distance but for rounding: a few units in the last place of the
+// world coordinates, as is this test's own. The slack is twice the 1 mm and some 60 such units.
+constexpr btScalar kSlack = 0.002f;
+constexpr btScalar kRelativeSlack = 4e-6f;
 
 // A ball about the shape's origin that holds it in every turn; negative when not known.
 btScalar BoundingRadius(const btConvexShape& shape) {

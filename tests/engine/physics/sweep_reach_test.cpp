@@ -3,6 +3,7 @@
 // along the corridor, for a ball and for a turning box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -92,6 +93,51 @@ TEST(SweepReach, LeavesOutOnlyWhatBulletsCastMisses) {
                 EXPECT_GT(hits, 100);
                 EXPECT_GT(leftOut, 100);
             }
+}
+
+// Ways past a turned box at a few tenths of a millimetre to a few centimetres: along a face, across
+// an edge, by a corner, and closing in on a face at a shallow angle.
+TEST(SweepReach, GrazingWaysAreLeftOutOnlyClearOfTheCastsHitDistance) {
+    btSphereShape shot(0.2f);
+    btBoxShape box({1, 0.5f, 2});
+    box.setMargin(0.04f);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const float r = 0.2f, diagonal = 1 / std::sqrt(2.f), corner = 1 / std::sqrt(3.f);
+    struct Way {
+        const char* name;
+        btVector3 from, to;  // for a gap of zero, in the box's frame
+        btVector3 away;      // the way moves by this per unit of gap
+    };
+    const Way ways[] = {
+        {"along a face", {-3, half.y() + r, 0.3f}, {3, half.y() + r, -0.2f}, {0, 1, 0}},
+        {"across an edge", {half.x() + r * diagonal, half.y() + r * diagonal, -4}, {half.x() + r * diagonal, half.y() + r * diagonal, 4},
+         {diagonal, diagonal, 0}},
+        {"by a corner", half + btVector3(r, r, r) * corner + btVector3(2, -2, 0), half + btVector3(r, r, r) * corner + btVector3(-2, 2, 0),
+         btVector3(1, 1, 1) * corner},
+        {"closing in", {-3, half.y() + r + 0.02f, 0}, {3, half.y() + r - 0.02f, 0}, {0, 1, 0}},
+    };
+    const float gaps[] = {-0.01f, 0, 0.0003f, 0.0008f, 0.001f, 0.0012f, 0.002f, 0.004f, 0.008f, 0.02f, 0.05f};
+    for (const btVector3& place : {btVector3(0, 0, 0), btVector3(8.5f, 6, 900)}) {
+        btCollisionObject object;
+        object.setCollisionShape(&box);
+        object.setWorldTransform(btTransform(btQuaternion(btVector3(1, 2, 3).normalized(), 0.6f), place));
+        const btTransform& pose = object.getWorldTransform();
+        int hits = 0, leftOut = 0;
+        for (const Way& w : ways)
+            for (float gap : gaps) {
+                SCOPED_TRACE(std::string(w.name) + " gap " + std::to_string(gap) + " at z " + std::to_string(place.z()));
+                btVector3 from = pose(w.from + w.away * gap), to = pose(w.to + w.away * gap);
+                AnyHit result;
+                btCollisionWorld::objectQuerySingle(&shot, btTransform(btQuaternion::getIdentity(), from),
+                                                    btTransform(btQuaternion::getIdentity(), to), &object, &box, pose, result, 0);
+                bool reach = SweepMightReach(shot, from, to, object);
+                EXPECT_FALSE(result.hit && !reach);
+                hits += result.hit;
+                leftOut += !reach;
+            }
+        EXPECT_GT(hits, 4) << "grazing ways that the cast counts as hits";
+        EXPECT_GT(leftOut, 4) << "ways a few centimetres clear";
+    }
 }
 
 TEST(SweepReach, UnknownShapesAndBadNumbersAreNeverLeftOut) {
