@@ -13,8 +13,6 @@ constexpr btScalar kRelativeWiden = 1e-4f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
-btScalar Largest(const btVector3& v) { return std::max({btFabs(v.x()), btFabs(v.y()), btFabs(v.z())}); }
-
 }  // namespace
 
 SweepBroadphase::SweepBroadphase() {
@@ -54,7 +52,7 @@ void SweepBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, 
     high.setMax(rayTo);
     low += aabbMin;
     high += aabbMax;
-    btScalar widen = kWiden + kRelativeWiden * (std::max(Largest(low), Largest(high)) + Largest(aabbMax - aabbMin));
+    btScalar widen = kWiden + kRelativeWiden * (std::max(MaxAbs(low), MaxAbs(high)) + MaxAbs(aabbMax - aabbMin));
     btVector3 margin(widen, widen, widen);
     btDbvtVolume box = btDbvtVolume::FromMM(low - margin, high + margin);
     for (const btDbvt& tree : m_sets) {

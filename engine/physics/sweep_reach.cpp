@@ -21,8 +21,6 @@ btScalar BoundingRadius(const btConvexShape& shape) {
     }
 }
 
-btScalar Largest(const btVector3& v) { return std::max({btFabs(v.x()), btFabs(v.y()), btFabs(v.z())}); }
-
 // The segment p + t d, t in [0, 1], against the box |x| <= half on every axis. A value that is
 // not a number never answers "misses".
 bool SegmentMissesBox(const btVector3& p, const btVector3& d, const btVector3& half) {
@@ -58,11 +56,11 @@ bool SweepMightReach(const btConvexShape& cast, const btVector3& from, const btV
     const btTransform& pose = target.getWorldTransform();
     btScalar size = 0;
     switch (shape.getShapeType()) {
-        case BOX_SHAPE_PROXYTYPE: size = Largest(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()); break;
+        case BOX_SHAPE_PROXYTYPE: size = MaxAbs(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()); break;
         case SPHERE_SHAPE_PROXYTYPE: size = static_cast<const btSphereShape&>(shape).getRadius(); break;
         default: return true;
     }
-    btScalar scale = std::max({Largest(from), Largest(to), Largest(pose.getOrigin())}) + size + reach;
+    btScalar scale = std::max({MaxAbs(from), MaxAbs(to), MaxAbs(pose.getOrigin())}) + size + reach;
     btScalar near = reach + kSlack + kRelativeSlack * scale;
     if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
         btScalar r = size + near;
