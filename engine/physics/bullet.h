@@ -22,5 +22,7 @@ inline Quaternion FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q
 inline btTransform Pose(Vector3 p, Quaternion q) { return btTransform(ToBt(q), ToBt(p)); }
 inline Vector3 PositionOf(const btTransform& t) { return FromBt(t.getOrigin()); }
 inline Quaternion RotationOf(const btTransform& t) { return FromBt(t.getRotation()); }
+// The largest coordinate by size: what a float's rounding of the vector grows with.
+inline btScalar MaxAbs(const btVector3& v) { return btMax(btMax(btFabs(v.x()), btFabs(v.y())), btFabs(v.z())); }
 
 }  // namespace eng::detail

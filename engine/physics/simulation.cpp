@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/gameobject.h"
+#include "engine/physics/sweep_broadphase.h"
 
 namespace eng::detail {
 namespace {
@@ -39,7 +40,7 @@ Simulation::Simulation()
     : pairFilter_(*this),
       config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<FilteringDispatcher>(config_.get(), *this)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<SweepBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);

@@ -5,6 +5,7 @@
 
 #include "engine/core/gameobject.h"
 #include "engine/physics/simulation.h"
+#include "engine/physics/sweep_reach.h"
 
 namespace eng::detail {
 namespace {
@@ -51,7 +52,8 @@ private:
 
 // Casts the shape at every object whose bounds meet the box it sweeps through. The tree walk
 // meets them in the order of the broadphase's own ray walk, among a few more that the cast then
-// misses; a box is far cheaper to test against the tree's nodes than the ray.
+// misses; a box is far cheaper to test against the tree's nodes than the ray. An object the
+// shape surely cannot come near is left out before the cast, which is the dear part.
 class SweptBox : public btBroadphaseAabbCallback {
 public:
     SweptBox(const btConvexShape& shape, const btTransform& from, const btTransform& to,
@@ -73,7 +75,8 @@ public:
     bool process(const btBroadphaseProxy* proxy) override {
         if (result_.m_closestHitFraction == 0) return false;
         auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (result_.needsCollision(o->getBroadphaseHandle()))
+        if (result_.needsCollision(o->getBroadphaseHandle()) &&
+            SweepMightReach(shape_, from_.getOrigin(), to_.getOrigin(), *o))
             btCollisionWorld::objectQuerySingle(&shape_, from_, to_, o, o->getCollisionShape(), o->getWorldTransform(),
                                                 result_, 0);
         return true;
