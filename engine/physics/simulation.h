@@ -140,10 +140,24 @@ class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void addCollisionObject(btCollisionObject* o, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
+    void removeCollisionObject(btCollisionObject* o) override;
+    void removeRigidBody(btRigidBody* body) override;
 
 protected:
     // Over the moving bodies only; Bullet's own walks every object for the kinematic ones.
     void saveKinematicState(btScalar timeStep) override;
+    // Bullet's pass over every object for the islands, skipped when it would write what the
+    // last one wrote.
+    void calculateSimulationIslands() override;
+
+private:
+    bool IslandsAsLeft() const;
+    // Whether the last pass's islands still stand: no object joined or left since.
+    bool islandsKnown_ = false;
+    // Objects that are neither static nor kinematic, at the last pass.
+    int freeObjects_ = 0;
 };
 
 // The body each of a few parents resolves to (the nearest in-world body on it or above),

@@ -104,6 +104,46 @@ void StepWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+void StepWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+}
+
+void StepWorld::removeCollisionObject(btCollisionObject* o) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::removeCollisionObject(o);
+}
+
+void StepWorld::removeRigidBody(btRigidBody* body) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+// The pass numbers the objects that are neither static nor kinematic in the order of the
+// world's list and joins those that touch; it gives every other object the island -1, and
+// every object the hit fraction 1 and a solver index it no longer has. With one such object at
+// most nothing joins, and while no object joins or leaves, the pass writes what the last one
+// wrote. Only the solver and the continuous sweep of dynamic bodies write those values in
+// between, and only on bodies; where a body's values differ, or its kind changed, it runs.
+void StepWorld::calculateSimulationIslands() {
+    if (IslandsAsLeft()) return;
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+    freeObjects_ = 0;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) freeObjects_ += !m_collisionObjects[i]->isStaticOrKinematicObject();
+    islandsKnown_ = true;
+}
+
+bool StepWorld::IslandsAsLeft() const {
+    if (!islandsKnown_ || freeObjects_ > 1) return false;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        bool fixed = body.isStaticOrKinematicObject();
+        if (body.getHitFraction() != 1 || body.getCompanionId() != (fixed ? -2 : -1)) return false;
+        if (fixed ? body.getIslandTag() != -1 : body.getIslandTag() != 0) return false;
+    }
+    return true;
+}
+
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
     for (const Transform* p = &t; p; p = p->parent()) {
