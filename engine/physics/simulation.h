@@ -156,8 +156,6 @@ private:
     bool IslandsAsLeft() const;
     // Whether the last pass's islands still stand: no object joined or left since.
     bool islandsKnown_ = false;
-    // Objects that are neither static nor kinematic, at the last pass.
-    int freeObjects_ = 0;
 };
 
 // The body each of a few parents resolves to (the nearest in-world body on it or above),

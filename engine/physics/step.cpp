@@ -121,25 +121,26 @@ void StepWorld::removeRigidBody(btRigidBody* body) {
 
 // The pass numbers the objects that are neither static nor kinematic in the order of the
 // world's list and joins those that touch; it gives every other object the island -1, and
-// every object the hit fraction 1 and a solver index it no longer has. With one such object at
-// most nothing joins, and while no object joins or leaves, the pass writes what the last one
-// wrote. Only the solver and the continuous sweep of dynamic bodies write those values in
-// between, and only on bodies; where a body's values differ, or its kind changed, it runs.
+// every object the hit fraction 1 and a solver index it no longer has. Here every such object
+// is a dynamic body (colliders of their own are static or kinematic), and with one at most
+// nothing joins: while no object joins or leaves, the pass writes what the last one wrote. Only
+// the solver and the continuous sweep write those values in between, and only on bodies; where
+// a body's values differ, or its kind changed, the pass runs.
 void StepWorld::calculateSimulationIslands() {
     if (IslandsAsLeft()) return;
     btDiscreteDynamicsWorld::calculateSimulationIslands();
-    freeObjects_ = 0;
-    for (int i = 0; i < m_collisionObjects.size(); ++i) freeObjects_ += !m_collisionObjects[i]->isStaticOrKinematicObject();
     islandsKnown_ = true;
 }
 
 bool StepWorld::IslandsAsLeft() const {
-    if (!islandsKnown_ || freeObjects_ > 1) return false;
+    if (!islandsKnown_) return false;
+    int dynamic = 0;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         const btRigidBody& body = *m_nonStaticRigidBodies[i];
         bool fixed = body.isStaticOrKinematicObject();
+        if (!fixed && ++dynamic > 1) return false;
         if (body.getHitFraction() != 1 || body.getCompanionId() != (fixed ? -2 : -1)) return false;
-        if (fixed ? body.getIslandTag() != -1 : body.getIslandTag() != 0) return false;
+        if (body.getIslandTag() != (fixed ? -1 : 0)) return false;
     }
     return true;
 }
