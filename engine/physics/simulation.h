@@ -286,7 +286,7 @@ private:
     void SyncStatics();
     void SyncBodies();
     void SyncBody(Rigidbody& rb, BodyState& b);
-    void FollowTransform(Rigidbody& rb, BodyState& b);
+    void FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp);
     void SyncAttached(Rigidbody& rb, BodyState& b, bool followed);
     void ApplyMove(Rigidbody& rb, BodyState& b);
     void WriteBack();

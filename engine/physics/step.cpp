@@ -252,7 +252,7 @@ void Simulation::SyncBodies() {
 void Simulation::SyncBody(Rigidbody& rb, BodyState& b) {
     Chain chain = Walk(rb.transform(), nullptr);
     bool followed = chain.stamp != b.stamp;
-    if (followed) FollowTransform(rb, b);
+    if (followed) FollowTransform(rb, b, chain.stamp);
     SyncAttached(rb, b, followed);
     if (b.shapeDirty) RebuildShape(rb);
     b.before = ObjectPose(rb);
@@ -260,14 +260,15 @@ void Simulation::SyncBody(Rigidbody& rb, BodyState& b) {
     ApplyMove(rb, b);
 }
 
-// Someone moved the object (or a parent): the body jumps there, keeping its velocity.
-void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
+// Someone moved the object (or a parent): the body jumps there, keeping its velocity. `stamp`
+// is its chain's, which following it leaves as it is.
+void Simulation::FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp) {
     btTransform pose = WorldPose(rb.transform()) * b.frame;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     if (!rb.isKinematic_) b.body->activate(true);
     UpdateBounds(b);
-    b.stamp = Walk(rb.transform(), nullptr).stamp;
+    b.stamp = stamp;
 }
 
 // Colliders on child objects may move or scale within the body, and any may leave it.
