@@ -140,10 +140,22 @@ class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void updateAabbs() override;
+    void addCollisionObject(btCollisionObject* o, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override;
+    void removeCollisionObject(btCollisionObject* o) override;
+    void removeRigidBody(btRigidBody* body) override;
 
 protected:
     // Over the moving bodies only; Bullet's own walks every object for the kinematic ones.
     void saveKinematicState(btScalar timeStep) override;
+    // Bullet's pass over every object for the islands, skipped when it would write what the
+    // last one wrote.
+    void calculateSimulationIslands() override;
+
+private:
+    bool IslandsAsLeft() const;
+    // Whether the last pass's islands still stand: no object joined or left since.
+    bool islandsKnown_ = false;
 };
 
 // Counts the broadphase pairs each Bullet object is in (its user index 3, set to 0 as it joins),
@@ -285,7 +297,7 @@ private:
     void SyncStatics();
     void SyncBodies();
     void SyncBody(Rigidbody& rb, BodyState& b);
-    void FollowTransform(Rigidbody& rb, BodyState& b);
+    void FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp);
     void SyncAttached(Rigidbody& rb, BodyState& b, bool followed);
     void ApplyMove(Rigidbody& rb, BodyState& b);
     void WriteBack();

@@ -107,6 +107,47 @@ void StepWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+void StepWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::addCollisionObject(o, group, mask);
+}
+
+void StepWorld::removeCollisionObject(btCollisionObject* o) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::removeCollisionObject(o);
+}
+
+void StepWorld::removeRigidBody(btRigidBody* body) {
+    islandsKnown_ = false;
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+// The pass numbers the objects that are neither static nor kinematic in the order of the
+// world's list and joins those that touch; it gives every other object the island -1, and
+// every object the hit fraction 1 and a solver index it no longer has. Here every such object
+// is a dynamic body (colliders of their own are static or kinematic), and with one at most
+// nothing joins: while no object joins or leaves, the pass writes what the last one wrote. Only
+// the solver and the continuous sweep write those values in between, and only on bodies; where
+// a body's values differ, or its kind changed, the pass runs.
+void StepWorld::calculateSimulationIslands() {
+    if (IslandsAsLeft()) return;
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+    islandsKnown_ = true;
+}
+
+bool StepWorld::IslandsAsLeft() const {
+    if (!islandsKnown_) return false;
+    int dynamic = 0;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        bool fixed = body.isStaticOrKinematicObject();
+        if (!fixed && ++dynamic > 1) return false;
+        if (body.getHitFraction() != 1 || body.getCompanionId() != (fixed ? -2 : -1)) return false;
+        if (body.getIslandTag() != (fixed ? -1 : 0)) return false;
+    }
+    return true;
+}
+
 Chain Walk(const Transform& t, const Transform* stop) {
     Chain chain;
     for (const Transform* p = &t; p; p = p->parent()) {
@@ -214,7 +255,7 @@ void Simulation::SyncBodies() {
 void Simulation::SyncBody(Rigidbody& rb, BodyState& b) {
     Chain chain = Walk(rb.transform(), nullptr);
     bool followed = chain.stamp != b.stamp;
-    if (followed) FollowTransform(rb, b);
+    if (followed) FollowTransform(rb, b, chain.stamp);
     SyncAttached(rb, b, followed);
     if (b.shapeDirty) RebuildShape(rb);
     b.before = ObjectPose(rb);
@@ -222,14 +263,15 @@ void Simulation::SyncBody(Rigidbody& rb, BodyState& b) {
     ApplyMove(rb, b);
 }
 
-// Someone moved the object (or a parent): the body jumps there, keeping its velocity.
-void Simulation::FollowTransform(Rigidbody& rb, BodyState& b) {
+// Someone moved the object (or a parent): the body jumps there, keeping its velocity. `stamp`
+// is its chain's, which following it leaves as it is.
+void Simulation::FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp) {
     btTransform pose = WorldPose(rb.transform()) * b.frame;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     if (!rb.isKinematic_) b.body->activate(true);
     UpdateBounds(b);
-    b.stamp = Walk(rb.transform(), nullptr).stamp;
+    b.stamp = stamp;
 }
 
 // Colliders on child objects may move or scale within the body, and any may leave it.

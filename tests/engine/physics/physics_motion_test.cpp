@@ -336,4 +336,49 @@ TEST_F(PhysicsMotion, ASleepingBodyWakesWhenItsFloorGoes) {
     EXPECT_LT(ball->transform().position().y, 0.f);
 }
 
+// The islands Bullet solves are worked out again only when something changed; a falling body
+// must land on its floor whatever joins or leaves the world on its way down.
+TEST_F(PhysicsMotion, AFallingBodyLandsWhileCollidersAndBodiesJoinAndLeave) {
+    enum class Change { EarlierColliderLeaves, ColliderJoins, SecondBodyJoins, KinematicBecomesDynamic };
+    for (Change change : {Change::EarlierColliderLeaves, Change::ColliderJoins, Change::SecondBodyJoins,
+                          Change::KinematicBecomesDynamic}) {
+        SCOPED_TRACE(int(change));
+        eng::GameObject* post = Box("Post", {20, 0, 0});
+        eng::GameObject* floor = Box("Floor", {0, -0.5f, 0}, {40, 1, 10});
+        eng::GameObject* carrier = Box("Carrier", {-10, 3, 0});
+        eng::Rigidbody* carried = Body(carrier, BodyKind::Kinematic);
+        // Joining last, the ball takes the place of a collider that leaves before it.
+        Steps(1);
+        eng::GameObject* ball = Ball("Ball", {0, 2, 0});
+        Body(ball, BodyKind::Dynamic, true);
+        eng::GameObject* late = nullptr;
+        for (int i = 0; i < 10; ++i) {
+            carried->MovePosition({-10.f + 0.1f * float(i), 3, 0});
+            Steps(1);
+        }
+        switch (change) {
+            case Change::EarlierColliderLeaves: post->SetActive(false); break;
+            case Change::ColliderJoins: late = Box("Late", {-20, 0, 0}); break;
+            case Change::SecondBodyJoins:
+                late = Ball("Late", {5, 2, 0});
+                Body(late, BodyKind::Dynamic, true);
+                break;
+            case Change::KinematicBecomesDynamic:
+                carried->SetIsKinematic(false);
+                carried->SetUseGravity(true);
+                break;
+        }
+        Steps(100);
+        EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+        if (change == Change::SecondBodyJoins) {
+            EXPECT_NEAR(late->transform().position().y, 0.5f, 0.05f);
+        }
+        if (change == Change::KinematicBecomesDynamic) {
+            EXPECT_NEAR(carrier->transform().position().y, 0.5f, 0.05f);
+        }
+        for (eng::GameObject* go : {post, floor, carrier, ball, late})
+            if (go) eng::DestroyImmediate(go);
+    }
+}
+
 }  // namespace
