@@ -19,7 +19,8 @@ class Component : public Object {
 public:
     Component() = default;
     // A copy is detached: it belongs to no object until attached by the clone.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_), phases_(o.phases_) {}
+    Component(const Component& o)
+        : Object(o), enabled_(o.enabled_), cloner_(o.cloner_), phases_(o.phases_), contactHooks_(o.contactHooks_) {}
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -59,6 +60,9 @@ public:
 
     // Which per-frame hooks a type overrides, so the world calls only those.
     enum Phase : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    // Which contact hooks a type overrides, so contact delivery passes over the others.
+    enum ContactHook : unsigned { kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4, kCollisionEnter = 8 };
+    bool HandlesContact(ContactHook hook) const { return contactHooks_ & hook; }
     using Cloner = Component* (*)(const Component&);
 
 private:
@@ -74,6 +78,8 @@ private:
     bool destroyPending_ = false;
     Cloner cloner_ = nullptr;
     unsigned phases_ = 0;
+    // Every hook until the component's type is known.
+    unsigned contactHooks_ = ~0u;
     int startSlot_ = -1;
     int phaseSlot_[3] = {-1, -1, -1};
     int firstRoutine_ = -1;
@@ -86,6 +92,18 @@ constexpr unsigned PhasesOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) p |= Component::kFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) p |= Component::kLateUpdate;
     return p;
+}
+
+template <class T>
+constexpr unsigned ContactHooksOf() {
+    using OnTrigger = void (Component::*)(Collider&);
+    unsigned h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) h |= Component::kTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) h |= Component::kTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) h |= Component::kTriggerExit;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>)
+        h |= Component::kCollisionEnter;
+    return h;
 }
 
 }  // namespace eng

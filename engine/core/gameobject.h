@@ -47,6 +47,7 @@ public:
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         c->cloner_ = [](const Component& o) -> Component* { return new T(static_cast<const T&>(o)); };
         c->phases_ = PhasesOf<T>();
+        c->contactHooks_ = ContactHooksOf<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;

@@ -130,20 +130,45 @@ void ContactTracker::Deliver(const Event& e) {
     DeliverTo(e, false);
 }
 
+Component::ContactHook ContactTracker::HookOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::Enter: return Component::kTriggerEnter;
+        case EventKind::Stay: return Component::kTriggerStay;
+        case EventKind::Exit: return Component::kTriggerExit;
+        case EventKind::Collide: break;
+    }
+    return Component::kCollisionEnter;
+}
+
+namespace {
+
+bool AnyHandles(const GameObject* go, Component::ContactHook hook) {
+    if (!go) return false;
+    for (const auto& c : go->components())
+        if (c->HandlesContact(hook)) return true;
+    return false;
+}
+
+}  // namespace
+
 void ContactTracker::DeliverTo(const Event& e, bool toA) {
     Collider* self = toA ? e.a.get() : e.b.get();
     Collider* other = toA ? e.b.get() : e.a.get();
     if (!Present(self) || !Present(other)) return;
+    const Component::ContactHook hook = HookOf(e.kind);
+    GameObject* own = &self->gameObject();
+    Rigidbody* body = Simulation::StateOf(*self).body;
+    GameObject* bodyObject = body && &body->gameObject() != own ? &body->gameObject() : nullptr;
+    // Most events reach objects none of whose components listen to them.
+    if (!AnyHandles(own, hook) && !AnyHandles(bodyObject, hook)) return;
     if (e.kind == EventKind::Collide) FillCollision(e, toA);
-    Ref<GameObject> receivers[2] = {&self->gameObject(), nullptr};
-    if (Rigidbody* body = Simulation::StateOf(*self).body; body && &body->gameObject() != &self->gameObject())
-        receivers[1] = &body->gameObject();
+    Ref<GameObject> receivers[2] = {own, bodyObject};
     for (const Ref<GameObject>& receiver : receivers) {
         for (std::size_t k = 0;; ++k) {
             GameObject* go = receiver.get();
             if (!go || k >= go->components().size()) break;
             Component* c = go->components()[k].get();
-            if (!c->isActiveAndEnabled()) continue;
+            if (!c->HandlesContact(hook) || !c->isActiveAndEnabled()) continue;
             if (!Present(e.a.get()) || !Present(e.b.get())) return;
             switch (e.kind) {
                 case EventKind::Enter: c->OnTriggerEnter(*other); break;

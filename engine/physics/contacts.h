@@ -59,6 +59,7 @@ private:
     void Emit(EventKind kind, Collider* a, Collider* b, int firstTouch, int lastTouch);
     void Remember(std::size_t begin, std::size_t end);
     void Deliver(const Event& e);
+    static Component::ContactHook HookOf(EventKind kind);
     void DeliverTo(const Event& e, bool toA);
     void FillCollision(const Event& e, bool toA);
 

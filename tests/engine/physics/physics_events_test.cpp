@@ -223,6 +223,36 @@ TEST_F(PhysicsEvents, EventsReachTheCollidersObjectAndItsBodysObject) {
     EXPECT_THAT(muted->lines, IsEmpty()) << "disabled components hear nothing";
 }
 
+// Listens through its base's hooks only.
+class InheritedLog : public ContactLog {};
+
+class ExitLog : public eng::Component {
+public:
+    std::vector<std::string> lines;
+    void OnTriggerExit(eng::Collider& other) override { lines.push_back("Exit " + other.name()); }
+};
+
+// Delivery passes over components whose type has no hook for the event, and only those.
+TEST_F(PhysicsEvents, EachListenerGetsTheHooksItsTypeOverrides) {
+    eng::GameObject* ship = eng::GameObject::Create("Ship");
+    eng::Rigidbody* rb = Body(ship, BodyKind::Kinematic);
+    ExitLog* exits = ship->AddComponent<ExitLog>();
+    eng::GameObject* hull = Ball("Hull", {0, 0, 0}, 0.5f, false, &ship->transform());
+    InheritedLog* inherited = hull->AddComponent<InheritedLog>();
+    eng::GameObject* copy = eng::Instantiate(*hull, &ship->transform());
+    copy->transform().SetLocalPosition({0.2f, 0, 0});
+    Ball("Fin", {0, 0.3f, 0}, 0.2f, false, &ship->transform());
+    Box("Gate", {0, 0, 0}, eng::Vector3(3), true);
+    Steps(2);
+    rb->SetPosition({10, 0, 0});
+    Steps(1);
+    EXPECT_THAT(inherited->lines, ElementsAre("Enter Gate", "Stay Gate", "Exit Gate"));
+    EXPECT_THAT(copy->GetComponent<InheritedLog>()->lines, ElementsAre("Enter Gate", "Stay Gate", "Exit Gate"))
+        << "a copy listens as its original does";
+    EXPECT_THAT(exits->lines, ElementsAre("Exit Gate", "Exit Gate", "Exit Gate"))
+        << "the body's object hears each part's exit, also of the part nothing on it listens to";
+}
+
 TEST_F(PhysicsEvents, ATriggerOnABodyFollowsIt) {
     eng::GameObject* ship = eng::GameObject::Create("Ship");
     eng::Rigidbody* rb = Body(ship, BodyKind::Dynamic);
