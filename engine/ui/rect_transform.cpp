@@ -11,7 +11,9 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       anchoredPosition_(o.anchoredPosition_),
       sizeDelta_(o.sizeDelta_),
-      size_(o.size_) {}
+      size_(o.size_) {
+    reportsChanges_ = true;
+}
 
 RectTransform* RectOf(const Component& c) { return ui::AsRect(&c.transform()); }
 
@@ -33,6 +35,20 @@ Vector2 RectTransform::AnchorReference() const {
     return parentMin + p->size_ * anchor;
 }
 
+void RectTransform::MarkChanged() {
+    for (RectTransform* r = this; r; r = r->parentRect()) ++r->subtreeVersion_;
+}
+
+// A change of this object's place or presence is seen by the walks of its parent's subtree.
+void RectTransform::OnChanged() {
+    if (RectTransform* p = parentRect()) p->MarkChanged();
+}
+
+void RectTransform::GeometryChanged() {
+    ++geometryVersion_;
+    MarkChanged();
+}
+
 void RectTransform::Apply() {
     Vector2 reference = AnchorReference();
     Vector3 before = localPosition_;
@@ -42,7 +58,7 @@ void RectTransform::Apply() {
     Vector2 size = parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     if (size == size_) return;
     size_ = size;
-    ++geometryVersion_;
+    GeometryChanged();
     ApplyChildren();
 }
 
@@ -71,7 +87,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
     pivot_ = v;
-    ++geometryVersion_;
+    GeometryChanged();
     Apply();
     ApplyChildren();
 }
