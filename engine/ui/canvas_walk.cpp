@@ -45,16 +45,15 @@ const std::vector<WalkedGraphics::Entry>& GraphicsOf(RectTransform& root, Walked
         return kept.entries;
     }
     UpdatePlacement(root, nullptr);
-    if (kept.valid && kept.subtree == root.subtreeVersion() && kept.placement == root.placement().version)
-        return kept.entries;
-    std::uint64_t before = root.subtreeVersion();
+    if (kept.valid && kept.walk == root.walkVersion() && kept.placement == root.placement().version) return kept.entries;
+    std::uint64_t before = root.walkVersion();
     kept.entries.clear();
     WalkCanvas(root, [&kept](RectTransform& rt, const ClipRect& clip) {
         if (rt.graphic()) kept.entries.push_back({&rt, clip});
     });
     // A grid that laid out during the walk changed what it found below: found again next time.
-    kept.valid = root.subtreeVersion() == before;
-    kept.subtree = before;
+    kept.valid = root.walkVersion() == before;
+    kept.walk = before;
     kept.placement = root.placement().version;
     return kept.entries;
 }

@@ -29,7 +29,7 @@ struct WalkedGraphics {
         ClipRect clip;
     };
     std::vector<Entry> entries;
-    std::uint64_t subtree = 0;    // the root's subtree version they were found at
+    std::uint64_t walk = 0;       // the root's walk version they were found at
     std::uint32_t placement = 0;  // the root's placement version then
     bool valid = false;
 

@@ -35,9 +35,9 @@ void Graphic::Awake() {
     rt->MarkChanged();
 }
 
-void Graphic::OnEnable() { MarkChanged(); }
+void Graphic::OnEnable() { MarkRedrawn(); }
 
-void Graphic::OnDisable() { MarkChanged(); }
+void Graphic::OnDisable() { MarkRedrawn(); }
 
 void Graphic::OnDestroy() {
     RectTransform* rt = RectOf(*this);
@@ -45,13 +45,13 @@ void Graphic::OnDestroy() {
     if (rt) rt->MarkChanged();
 }
 
-void Graphic::MarkChanged() {
-    if (RectTransform* rt = RectOf(*this)) rt->MarkChanged();
+void Graphic::MarkRedrawn() {
+    if (RectTransform* rt = RectOf(*this)) rt->MarkRedrawn();
 }
 
 void Graphic::SetVerticesDirty() {
     dirty_ = true;
-    MarkChanged();
+    MarkRedrawn();
 }
 
 RectTransform* Graphic::rectTransform() const { return RectOf(*this); }

@@ -87,8 +87,8 @@ private:
         Vector4 clip{0};
     };
 
-    // Tells the canvas pass that this graphic's object has something new to lay out.
-    void MarkChanged();
+    // Tells the layout pass that this graphic has something new to lay out.
+    void MarkRedrawn();
     Routine AlphaFade(float from, float to, float duration, bool ignoreTimeScale);
     Routine TintFade(Color from, Color to, float duration, bool ignoreTimeScale);
 

@@ -17,9 +17,11 @@ RectTransform::RectTransform(const RectTransform& o)
 
 RectTransform* RectOf(const Component& c) { return ui::AsRect(&c.transform()); }
 
+// A plain parent (a camera, a rig) is told apart without a cast: every change of an interface
+// object's place asks for its parent.
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
-    return p ? ui::AsRect(p) : nullptr;
+    return p && typeid(*p) != typeid(Transform) ? ui::AsRect(p) : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -36,6 +38,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::MarkChanged() {
+    for (RectTransform* r = this; r; r = r->parentRect()) {
+        ++r->walkVersion_;
+        ++r->subtreeVersion_;
+    }
+}
+
+void RectTransform::MarkRedrawn() {
     for (RectTransform* r = this; r; r = r->parentRect()) ++r->subtreeVersion_;
 }
 

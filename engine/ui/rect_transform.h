@@ -61,11 +61,17 @@ public:
 
     // Rises whenever something a canvas walk sees changes in this object's subtree: the local
     // values, active flag, parent or sibling place of an object below it, or the rectangle,
-    // graphic, grid or clip of this object or one below it. The canvas pass and ray casts keep
-    // what they found below an object while this stays the same.
+    // graphic, grid or clip of this object or one below it. Ray casts keep what they found
+    // below an object while this stays the same.
+    std::uint64_t walkVersion() const { return walkVersion_; }
+    // As walkVersion, and also when a graphic in the subtree changed how it looks (its text,
+    // colour, sprite, or whether it is enabled). The layout pass keeps what it laid out below an
+    // object while this stays the same.
     std::uint64_t subtreeVersion() const { return subtreeVersion_; }
-    // Raises subtreeVersion here and above, for a change of this object's own interface parts.
+    // Raises both versions here and above, for a change of this object's own interface parts.
     void MarkChanged();
+    // Raises only the subtree version here and above: this object's graphic looks different.
+    void MarkRedrawn();
 
     // Per-object links the canvas pass reads without searching components.
     Graphic* graphic() const { return graphic_; }
@@ -123,6 +129,7 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 size_{100, 100};
     std::uint32_t geometryVersion_ = 1;
+    std::uint64_t walkVersion_ = 1;
     std::uint64_t subtreeVersion_ = 1;
     Graphic* graphic_ = nullptr;
     GridLayoutGroup* layoutGroup_ = nullptr;
