@@ -46,6 +46,7 @@ bool GameObject::isAsset() const { return scene_ == &World::Current().scenes().a
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    transform_->ReportChange();
     World::Current().RefreshActive(*this);
 }
 

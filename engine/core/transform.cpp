@@ -128,6 +128,7 @@ void Transform::Detach() {
     // From the back: a pool lends its last parked child, and a segment returns its blocks last first.
     auto& c = parent_->children_;
     c.erase(std::prev(std::find(c.rbegin(), c.rend(), this).base()));
+    ReportChange();
     parent_ = nullptr;
     ++hierarchyVersion_;
     Touch();

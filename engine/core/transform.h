@@ -102,7 +102,13 @@ protected:
     void Touch() {
         changeStamp_ = ++lastStamp_;
         MarkStale();
+        ReportChange();
     }
+    // A derived transform that keeps caches over the objects below it sets reportsChanges_ to be
+    // told of every change of its local values, its parent, its place among its siblings or its
+    // object's active flag (a detach is told while the old parent is still set).
+    virtual void OnChanged() {}
+    bool reportsChanges_ = false;
 
     Vector3 localPosition_{0, 0, 0};
 
@@ -111,6 +117,9 @@ private:
     friend class World;
     void Attach(Transform* parent, int index);
     void Detach();
+    void ReportChange() {
+        if (reportsChanges_) OnChanged();
+    }
 
     struct WorldPose {
         Matrix4 matrix{1};

@@ -45,7 +45,11 @@ Matrix4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4 Camera::projectionMatrix() const {
-    return glm::perspectiveLH_NO(fieldOfView_ * Deg2Rad, aspect(), near_, std::max(far_, near_ * 1.001f));
+    float fov = fieldOfView_ * Deg2Rad, a = aspect(), far = std::max(far_, near_ * 1.001f);
+    KeptProjection& k = projection_;
+    if (k.fieldOfView != fov || k.aspect != a || k.near != near_ || k.far != far)
+        k = {fov, a, near_, far, glm::perspectiveLH_NO(fov, a, near_, far)};
+    return k.matrix;
 }
 
 Vector3 Camera::ViewportFromClip(Vector4 clip, float cameraZ) const {

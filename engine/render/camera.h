@@ -85,6 +85,12 @@ private:
     Rect rect_{0, 0, 1, 1};
     float renderScale_ = 1.f;
     int slot_ = -1;
+    // The projection as last made, with what it was made from: remade only when one changed.
+    struct KeptProjection {
+        float fieldOfView = -1, aspect = -1, near = -1, far = -1;
+        Matrix4 matrix{1};
+    };
+    mutable KeptProjection projection_;
 };
 
 }  // namespace eng

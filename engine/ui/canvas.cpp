@@ -16,13 +16,17 @@ void Canvas::Awake() {
     if (!rectTransform()) LogErrorf("Canvas on \"{}\" needs a RectTransform; nothing on it is drawn", name());
 }
 
+// A canvas that comes or goes decides whether the canvases below it are drawn as their own or
+// as part of this one, so the walks above it look again.
 void Canvas::OnEnable() {
     UiSystem::Get().AddCanvas(*this);
+    if (RectTransform* rt = rectTransform()) rt->MarkChanged();
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->RemoveCanvas(*this);
+    if (RectTransform* rt = rectTransform()) rt->MarkChanged();
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_walk.h"
 
 namespace eng {
 
@@ -42,6 +43,8 @@ public:
     void FitToScreen();
     // The inverse of the canvas object's world matrix, kept while that matrix stays the same.
     const Matrix4& fromWorld() const;
+    // The graphics its walk found, kept for ray casts (see ui::GraphicsOf).
+    ui::WalkedGraphics& walkedGraphics() { return walked_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -54,6 +57,7 @@ private:
     mutable Matrix4 keptToWorld_{1};
     mutable Matrix4 keptFromWorld_{1};
     mutable bool keptValid_ = false;
+    ui::WalkedGraphics walked_;
 };
 
 }  // namespace eng

@@ -64,6 +64,32 @@ bool SameClip(bool clipped, Vector4 kept, const ClipRect& clip) {
     return clipped == clip.on && (!clip.on || kept == Vector4(clip.min, clip.max));
 }
 
+// What a layout pass over one canvas lays out for.
+struct LayoutFor {
+    float pixelsPerUnit;
+    std::uint64_t atlas;
+    std::uint32_t drawn;
+};
+
+// Lays out rt's grid and builds its graphic's geometry, then the same below, in walk order. A
+// subtree still as the last pass left it for the same scale, atlas and drawing count is passed
+// over: nothing in it changed, so nothing in it is stale. Placements are left to the walks
+// that read them.
+void LayOutNode(RectTransform& rt, const LayoutFor& pass) {
+    RectTransform::LaidOut& memo = rt.laidOut();
+    if (memo.subtree == rt.subtreeVersion() && memo.atlas == pass.atlas && memo.pixelsPerUnit == pass.pixelsPerUnit &&
+        memo.drawn == pass.drawn)
+        return;
+    if (GridLayoutGroup* grid = rt.layoutGroup(); grid && grid->enabled()) grid->LayOutIfChanged();
+    // A change made while the children are laid out (a grid below) leaves this to be looked at again.
+    std::uint64_t seen = rt.subtreeVersion();
+    if (Graphic* g = rt.graphic(); g && g->enabled()) g->Geometry(rt, pass.pixelsPerUnit);
+    const auto& children = rt.children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (RectTransform* child = AsRect(children[i]); child && child->gameObject().activeSelf()) LayOutNode(*child, pass);
+    memo = {seen, pass.atlas, pass.pixelsPerUnit, pass.drawn};
+}
+
 }  // namespace
 
 CanvasDrawer::CanvasDrawer() = default;
@@ -76,6 +102,8 @@ void CanvasDrawer::LayOut(const std::vector<Canvas*>& roots) { Pass(roots, false
 void CanvasDrawer::Pass(const std::vector<Canvas*>& roots, bool draw) {
     text::FontAtlas& atlas = text::FontAtlas::Get();
     glyphs_ = FontAtlasTexture();
+    // Drawing builds geometry outside the layout pass's record; the next layout pass looks at all.
+    if (draw) ++drawn_;
     // Laying out texts may drop every glyph (a full atlas); then texts laid out earlier in the
     // pass point at stale texels and are laid out again.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -98,11 +126,9 @@ void CanvasDrawer::Pass(const std::vector<Canvas*>& roots, bool draw) {
 void CanvasDrawer::LayOutCanvas(Canvas& canvas) {
     RectTransform* root = canvas.rectTransform();
     if (!root) return;
+    if (!root->gameObject().activeInHierarchy()) return;
     float pixelsPerUnit = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? canvas.scaleFactor() : 1.f;
-    WalkCanvas(*root, [&](RectTransform& rt, const ClipRect&) {
-        Graphic* g = rt.graphic();
-        if (g && g->enabled()) g->Geometry(rt, pixelsPerUnit);
-    });
+    LayOutNode(*root, {pixelsPerUnit, text::FontAtlas::Get().generation(), drawn_});
 }
 
 void CanvasDrawer::Build(Canvas& canvas, CanvasDraw& out) {

@@ -49,8 +49,8 @@ public:
 
     // Builds the quads of these canvases (in drawing order).
     void Prepare(const std::vector<Canvas*>& roots);
-    // The same walk for a frame nobody draws: placements, grid layouts and each graphic's
-    // geometry brought up to date, no quads placed.
+    // For a frame nobody draws: grid layouts and each graphic's geometry brought up to date, no
+    // quads placed. Only what changed since the last such pass is visited.
     void LayOut(const std::vector<Canvas*>& roots);
     void DrawOverlay(QuadBatch& batch) const;
     void DrawWorld(const CameraView& view, QuadBatch& batch);
@@ -66,6 +66,7 @@ private:
 
     std::vector<std::unique_ptr<CanvasDraw>> draws_;
     int used_ = 0;
+    std::uint32_t drawn_ = 0;
     const Texture2D* glyphs_ = nullptr;
     std::vector<const CanvasDraw*> worldOrder_;
 };

@@ -38,6 +38,26 @@ void RecomputePlacement(RectTransform& rt, const RectTransform::CanvasPlacement*
     p.version = NextPlacementVersion();
 }
 
+const std::vector<WalkedGraphics::Entry>& GraphicsOf(RectTransform& root, WalkedGraphics& kept) {
+    if (!root.gameObject().activeInHierarchy()) {
+        kept.valid = false;
+        kept.entries.clear();
+        return kept.entries;
+    }
+    UpdatePlacement(root, nullptr);
+    if (kept.valid && kept.walk == root.walkVersion() && kept.placement == root.placement().version) return kept.entries;
+    std::uint64_t before = root.walkVersion();
+    kept.entries.clear();
+    WalkCanvas(root, [&kept](RectTransform& rt, const ClipRect& clip) {
+        if (rt.graphic()) kept.entries.push_back({&rt, clip});
+    });
+    // A grid that laid out during the walk changed what it found below: found again next time.
+    kept.valid = root.walkVersion() == before;
+    kept.walk = before;
+    kept.placement = root.placement().version;
+    return kept.entries;
+}
+
 const Matrix4& FromCanvas(RectTransform& rt) {
     RectTransform::CanvasPlacement& p = rt.placement();
     if (!p.inverseValid) {

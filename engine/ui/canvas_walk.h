@@ -5,6 +5,7 @@
 // ray casting, so both always agree on what is where.
 #include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/gameobject.h"
 #include "engine/ui/grid_layout_group.h"
@@ -17,6 +18,28 @@ struct ClipRect {
     bool on = false;
     Vector2 min{0}, max{0};
     bool Contains(Vector2 p) const { return !on || (p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y); }
+};
+
+// What a canvas's walk found that ray casts need: each walked object with a graphic, in walk
+// order, with the clip it is under. Kept by the canvas while nothing below it changed; a copy
+// starts empty.
+struct WalkedGraphics {
+    struct Entry {
+        RectTransform* rt;
+        ClipRect clip;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t walk = 0;       // the root's walk version they were found at
+    std::uint32_t placement = 0;  // the root's placement version then
+    bool valid = false;
+
+    WalkedGraphics() = default;
+    WalkedGraphics(const WalkedGraphics&) {}
+    WalkedGraphics& operator=(const WalkedGraphics&) {
+        entries.clear();
+        valid = false;
+        return *this;
+    }
 };
 
 std::uint32_t NextPlacementVersion();
@@ -70,5 +93,8 @@ void WalkCanvas(RectTransform& root, F&& visit) {
     if (!root.gameObject().activeInHierarchy()) return;
     WalkNode(root, nullptr, ClipRect{}, visit);
 }
+
+// The walked graphics of an active canvas root, found again only when something below it changed.
+const std::vector<WalkedGraphics::Entry>& GraphicsOf(RectTransform& root, WalkedGraphics& kept);
 
 }  // namespace eng::ui

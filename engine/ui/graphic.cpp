@@ -32,11 +32,26 @@ void Graphic::Awake() {
         return;
     }
     rt->graphic_ = this;
+    rt->MarkChanged();
 }
+
+void Graphic::OnEnable() { MarkRedrawn(); }
+
+void Graphic::OnDisable() { MarkRedrawn(); }
 
 void Graphic::OnDestroy() {
     RectTransform* rt = RectOf(*this);
     if (rt && rt->graphic_ == this) rt->graphic_ = nullptr;
+    if (rt) rt->MarkChanged();
+}
+
+void Graphic::MarkRedrawn() {
+    if (RectTransform* rt = RectOf(*this)) rt->MarkRedrawn();
+}
+
+void Graphic::SetVerticesDirty() {
+    dirty_ = true;
+    MarkRedrawn();
 }
 
 RectTransform* Graphic::rectTransform() const { return RectOf(*this); }
@@ -49,7 +64,7 @@ Canvas* Graphic::canvas() const {
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    dirty_ = true;
+    SetVerticesDirty();
 }
 
 const std::vector<UiQuad>& Graphic::Geometry(const RectTransform& rt, float pixelsPerUnit) {

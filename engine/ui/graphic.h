@@ -56,7 +56,7 @@ public:
     // The root canvas this graphic is drawn on; null outside a canvas.
     Canvas* canvas() const;
 
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty();
     // The quads in the own rectangle's space (rt is this graphic's rect transform), rebuilt when
     // stale. pixelsPerUnit is how many screen pixels a canvas unit covers (texts are rasterised
     // at that size).
@@ -66,6 +66,8 @@ public:
     virtual UiTexture texture() const { return {}; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:
@@ -85,6 +87,8 @@ private:
         Vector4 clip{0};
     };
 
+    // Tells the layout pass that this graphic has something new to lay out.
+    void MarkRedrawn();
     Routine AlphaFade(float from, float to, float duration, bool ignoreTimeScale);
     Routine TintFade(Color from, Color to, float duration, bool ignoreTimeScale);
 

@@ -47,36 +47,43 @@ void GridLayoutGroup::Awake() {
         return;
     }
     rt->layoutGroup_ = this;
+    rt->MarkChanged();
 }
 
 void GridLayoutGroup::OnDestroy() {
     RectTransform* rt = RectOf(*this);
     if (rt && rt->layoutGroup_ == this) rt->layoutGroup_ = nullptr;
+    if (rt) rt->MarkChanged();
+}
+
+void GridLayoutGroup::MarkDirty() {
+    dirty_ = true;
+    if (RectTransform* rt = RectOf(*this)) rt->MarkChanged();
 }
 
 void GridLayoutGroup::SetCellSize(Vector2 size) {
     cellSize_ = size;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void GridLayoutGroup::SetSpacing(Vector2 spacing) {
     spacing_ = spacing;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void GridLayoutGroup::SetConstraint(GridConstraint c) {
     constraint_ = c;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void GridLayoutGroup::SetConstraintCount(int count) {
     constraintCount_ = count < 1 ? 1 : count;
-    dirty_ = true;
+    MarkDirty();
 }
 
 void GridLayoutGroup::SetChildAlignment(TextAnchor a) {
     alignment_ = a;
-    dirty_ = true;
+    MarkDirty();
 }
 
 std::uint64_t GridLayoutGroup::ChildrenSignature() const {

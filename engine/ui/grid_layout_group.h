@@ -35,10 +35,12 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void OnEnable() override { dirty_ = true; }
+    void OnEnable() override { MarkDirty(); }
 
 private:
     std::uint64_t ChildrenSignature() const;
+    // Lays out at the next canvas pass.
+    void MarkDirty();
 
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{0, 0};

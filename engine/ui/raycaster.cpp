@@ -15,11 +15,11 @@ namespace {
 
 constexpr float kOverlayRayStart = -100000.f;
 
-// A canvas to test, with what orders it among the others, and the world-to-canvas matrix both
-// the ordering and the hit tests use.
+// A canvas to test with its walked graphics, with what orders it among the others, and the
+// world-to-canvas matrix both the ordering and the hit tests use.
 struct CanvasCast {
     Canvas* canvas;
-    RectTransform* root;
+    const std::vector<WalkedGraphics::Entry>* graphics;
     Ray ray;
     bool overlay;
     float distance;
@@ -43,24 +43,24 @@ bool CastsBefore(const CanvasCast& a, const CanvasCast& b) {
 }
 
 void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResult>& out) {
-    RectTransform* root = cast.root;
     Vector3 origin(cast.fromWorld * Vector4(cast.ray.origin, 1));
     Vector3 direction(cast.fromWorld * Vector4(cast.ray.direction, 0));
     std::size_t first = out.size();
     int depth = 0;
-    WalkCanvas(*root, [&](RectTransform& rt, const ClipRect& clip) {
+    for (const WalkedGraphics::Entry& e : *cast.graphics) {
+        RectTransform& rt = *e.rt;
         Graphic* g = rt.graphic();
-        if (!g || !g->enabled()) return;
+        if (!g || !g->enabled()) continue;
         int drawIndex = depth++;
-        if (!g->raycastTarget()) return;
+        if (!g->raycastTarget()) continue;
         const Matrix4& fromCanvas = FromCanvas(rt);
         Vector3 o(fromCanvas * Vector4(origin, 1)), d(fromCanvas * Vector4(direction, 0));
         float t;
-        if (!MeetPlane(o, d, t)) return;
+        if (!MeetPlane(o, d, t)) continue;
         Vector2 local = Vector2(o) + Vector2(d) * t;
-        if (!rt.rect().Contains(local)) return;
+        if (!rt.rect().Contains(local)) continue;
         Vector3 inCanvas(rt.placement().toCanvas * Vector4(local, 0, 1));
-        if (!clip.Contains(Vector2(inCanvas))) return;
+        if (!e.clip.Contains(Vector2(inCanvas))) continue;
         RaycastResult r;
         r.gameObject = &rt.gameObject();
         r.canvas = cast.canvas;
@@ -72,9 +72,17 @@ void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResul
         r.depth = drawIndex;
         r.overlay = cast.overlay;
         out.push_back(r);
-    });
+    }
     std::sort(out.begin() + std::ptrdiff_t(first), out.end(),
               [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
+}
+
+// Whether anything on the canvas can be hit: a canvas without raycast targets adds no hits
+// wherever it is, so it is left out of the ordering too.
+bool HasRaycastTarget(const std::vector<WalkedGraphics::Entry>& entries) {
+    for (const WalkedGraphics::Entry& e : entries)
+        if (Graphic* g = e.rt->graphic(); g && g->enabled() && g->raycastTarget()) return true;
+    return false;
 }
 
 template <class MakeRay>
@@ -91,8 +99,10 @@ void Raycast(Vector2 screen, std::vector<RaycastResult>& out, MakeRay&& makeRay)
         RectTransform* root = c->rectTransform();
         if (!root) continue;
         c->FitToScreen();
-        CanvasCast cast{c, root, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i), {}};
+        CanvasCast cast{c, nullptr, {}, c->renderMode() == RenderMode::ScreenSpaceOverlay, 0, int(i), {}};
         if (!makeRay(*c, cast.ray)) continue;
+        cast.graphics = &GraphicsOf(*root, c->walkedGraphics());
+        if (!HasRaycastTarget(*cast.graphics)) continue;
         cast.fromWorld = c->fromWorld();
         cast.distance = cast.overlay ? 0.f : CanvasDistance(cast.fromWorld, cast.ray);
         casts.push_back(cast);

@@ -11,13 +11,17 @@ RectTransform::RectTransform(const RectTransform& o)
       pivot_(o.pivot_),
       anchoredPosition_(o.anchoredPosition_),
       sizeDelta_(o.sizeDelta_),
-      size_(o.size_) {}
+      size_(o.size_) {
+    reportsChanges_ = true;
+}
 
 RectTransform* RectOf(const Component& c) { return ui::AsRect(&c.transform()); }
 
+// A plain parent (a camera, a rig) is told apart without a cast: every change of an interface
+// object's place asks for its parent.
 RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
-    return p ? ui::AsRect(p) : nullptr;
+    return p && typeid(*p) != typeid(Transform) ? ui::AsRect(p) : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {
@@ -33,6 +37,27 @@ Vector2 RectTransform::AnchorReference() const {
     return parentMin + p->size_ * anchor;
 }
 
+void RectTransform::MarkChanged() {
+    for (RectTransform* r = this; r; r = r->parentRect()) {
+        ++r->walkVersion_;
+        ++r->subtreeVersion_;
+    }
+}
+
+void RectTransform::MarkRedrawn() {
+    for (RectTransform* r = this; r; r = r->parentRect()) ++r->subtreeVersion_;
+}
+
+// A change of this object's place or presence is seen by the walks of its parent's subtree.
+void RectTransform::OnChanged() {
+    if (RectTransform* p = parentRect()) p->MarkChanged();
+}
+
+void RectTransform::GeometryChanged() {
+    ++geometryVersion_;
+    MarkChanged();
+}
+
 void RectTransform::Apply() {
     Vector2 reference = AnchorReference();
     Vector3 before = localPosition_;
@@ -42,7 +67,7 @@ void RectTransform::Apply() {
     Vector2 size = parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
     if (size == size_) return;
     size_ = size;
-    ++geometryVersion_;
+    GeometryChanged();
     ApplyChildren();
 }
 
@@ -71,7 +96,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 void RectTransform::SetPivot(Vector2 v) {
     if (v == pivot_) return;
     pivot_ = v;
-    ++geometryVersion_;
+    GeometryChanged();
     Apply();
     ApplyChildren();
 }

@@ -23,7 +23,7 @@ class ScrollRect;
 
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() { reportsChanges_ = true; }
     RectTransform(const RectTransform& o);
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -59,6 +59,20 @@ public:
     // Changes whenever the rectangle's size or pivot changes (caches of drawn geometry key on it).
     std::uint32_t geometryVersion() const { return geometryVersion_; }
 
+    // Rises whenever something a canvas walk sees changes in this object's subtree: the local
+    // values, active flag, parent or sibling place of an object below it, or the rectangle,
+    // graphic, grid or clip of this object or one below it. Ray casts keep what they found
+    // below an object while this stays the same.
+    std::uint64_t walkVersion() const { return walkVersion_; }
+    // As walkVersion, and also when a graphic in the subtree changed how it looks (its text,
+    // colour, sprite, or whether it is enabled). The layout pass keeps what it laid out below an
+    // object while this stays the same.
+    std::uint64_t subtreeVersion() const { return subtreeVersion_; }
+    // Raises both versions here and above, for a change of this object's own interface parts.
+    void MarkChanged();
+    // Raises only the subtree version here and above: this object's graphic looks different.
+    void MarkRedrawn();
+
     // Per-object links the canvas pass reads without searching components.
     Graphic* graphic() const { return graphic_; }
     GridLayoutGroup* layoutGroup() const { return layoutGroup_; }
@@ -79,9 +93,21 @@ public:
     };
     CanvasPlacement& placement() { return placement_; }
 
+    // Kept by the layout pass: what it last left this subtree laid out for. While the subtree
+    // version, the pass's pixel scale, the glyph atlas and the drawing count are the same,
+    // nothing below needs laying out again.
+    struct LaidOut {
+        std::uint64_t subtree = 0;
+        std::uint64_t atlas = 0;
+        float pixelsPerUnit = 0;
+        std::uint32_t drawn = 0;
+    };
+    LaidOut& laidOut() { return laidOut_; }
+
 protected:
     void OnLocalPositionSet() override;
     void OnParentChanged() override;
+    void OnChanged() override;
 
 private:
     friend class Graphic;
@@ -94,6 +120,7 @@ private:
     // Recomputes the size and local position; tells the children when the size or pivot moved.
     void Apply();
     void ApplyChildren();
+    void GeometryChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -102,10 +129,13 @@ private:
     Vector2 sizeDelta_{100, 100};
     Vector2 size_{100, 100};
     std::uint32_t geometryVersion_ = 1;
+    std::uint64_t walkVersion_ = 1;
+    std::uint64_t subtreeVersion_ = 1;
     Graphic* graphic_ = nullptr;
     GridLayoutGroup* layoutGroup_ = nullptr;
     ScrollRect* clipper_ = nullptr;
     CanvasPlacement placement_;
+    LaidOut laidOut_;
 };
 
 // The rect transform of a component's object, or null when it has a plain transform.

@@ -33,9 +33,15 @@ void ScrollRect::SetViewport(RectTransform* rt) {
 }
 
 void ScrollRect::LinkClip(RectTransform* rt) {
-    if (RectTransform* old = clipped_.get(); old && old->clipper_ == this) old->clipper_ = nullptr;
+    if (RectTransform* old = clipped_.get(); old && old->clipper_ == this) {
+        old->clipper_ = nullptr;
+        old->MarkChanged();
+    }
     clipped_ = rt;
-    if (rt) rt->clipper_ = this;
+    if (rt) {
+        rt->clipper_ = this;
+        rt->MarkChanged();
+    }
 }
 
 ScrollRect::Bounds2 ScrollRect::ViewBounds() const {

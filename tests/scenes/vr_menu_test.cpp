@@ -1,6 +1,8 @@
 // The game's own scenes in the forced headset mode: the rig made in "Init" and kept for the
 // menu, the world-space canvas and its layouts, the rig following the game camera through a
-// run and its world shift, and the VR settings panel with its first-start default.
+// run and its world shift, the VR settings panel with its first-start default, and the
+// canvases' kept walks through the menu and a run.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "_Skripty/Panely/PanelManager.h"
@@ -9,6 +11,7 @@
 #include "_Skripty/VR/VR_Kamera.h"
 #include "_Skripty/VR/VR_Nastaveni.h"
 #include "_Skripty/_Engine/Engine/Engine.h"
+#include "engine/render/screen.h"
 #include "engine/store/prefs.h"
 #include "engine/xr/vendor_runtime.h"
 #include "engine/ui/button.h"
@@ -18,6 +21,7 @@
 #include "scenes/menu/vr_nastaveni.h"
 #include "scenes/register.h"
 #include "tests/_Skripty/System/startup_fixture.h"
+#include "tests/engine/ui/kept_walk.h"
 
 namespace {
 
@@ -110,6 +114,45 @@ TEST_F(VRMenu, TheSettingsPanelsPitchButtonsTurnTheTiltsNeutral) {
     Stiskni(panel + "/Back");
     tw.Step(2);
     EXPECT_EQ(hra::PanelManager::instance->SoucasnyPanel()->JmenoPanelu(), scenes::panel::kMenu);
+}
+
+// Casts over the whole screen, 40 pixels apart, as kept and after fresh walks.
+void ExpectCastsAsFresh() {
+    eng::EventSystem* events = eng::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    std::vector<std::vector<uitest::CastHit>> kept, fresh;
+    auto probe = [&](std::vector<std::vector<uitest::CastHit>>& out) {
+        for (int y = 0; y < eng::Screen::height(); y += 40)
+            for (int x = 0; x < eng::Screen::width(); x += 40) out.push_back(uitest::CastAt(*events, eng::Vector2(x, y)));
+    };
+    probe(kept);
+    uitest::FreshCastAt(*events, eng::Vector2(0));
+    probe(fresh);
+    EXPECT_EQ(kept, fresh);
+    bool any = false;
+    for (const auto& hits : kept) any = any || !hits.empty();
+    EXPECT_TRUE(any) << "the probe meets the interface somewhere";
+}
+
+// The reticle's casts use what was kept of each canvas's walk, and each frame's layout pass
+// passes over what did not change: both as fresh walks would be, through the menu and a run. A
+// frame can show a panel after its layout pass, so the pass is run again at the frame's end.
+TEST_F(VRMenu, TheCanvasesAreCastAndLaidOutAsFreshWalksWouldThroughTheMenuAndARun) {
+    auto stepAndCheck = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            tw.Step();
+            eng::UiSystem::Get().LayOut();
+            EXPECT_THAT(uitest::LeftStale(), ::testing::IsEmpty());
+        }
+        ExpectCastsAsFresh();
+    };
+    stepAndCheck(3);
+    Stiskni(std::string(scenes::panel::kMenu) + "/Arcade");
+    stepAndCheck(3);
+    Stiskni(std::string(scenes::panel::kGaraz) + "/Play");
+    for (int i = 0; i < 4 && !hra::Engine::instance->startHry; ++i) stepAndCheck(30);
+    ASSERT_TRUE(hra::Engine::instance->startHry);
+    for (int i = 0; i < 6 && !hra::Engine::instance->konecHry; ++i) stepAndCheck(45);
 }
 
 }  // namespace
