@@ -331,12 +331,11 @@ void Animator::Pose() {
     if (s.clip) {
         Sample(*s.clip, normalized_, 1);
     }
-    const std::vector<int>& parameters = treeParameters_[std::size_t(state_)];
     for (std::size_t i = 0; i < s.blendTrees.size(); ++i) {
         const BlendTree& tree = s.blendTrees[i];
         if (tree.children.empty()) continue;
         int a = 0, b = 0;
-        float w = BlendWeight(tree, parameters[i], a, b);
+        float w = BlendWeight(tree, treeParameters_[std::size_t(state_)][i], a, b);
         const ClipPtr& ca = tree.children[std::size_t(a)].clip;
         const ClipPtr& cb = tree.children[std::size_t(b)].clip;
         if (ca) Sample(*ca, normalized_, 1 - w);
