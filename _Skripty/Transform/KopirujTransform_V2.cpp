@@ -68,9 +68,10 @@ void KopirujTransform_V2::LateUpdate() {
         NastavOffsetPivotu();
         provedeno = true;
     }
+    // The offset's rotation is only worked out when the rotation is followed.
+    eng::Quaternion offsetRotace = transformace.rotace ? eng::Euler(rizeny.offset.rotace) : eng::Quaternion(1, 0, 0, 0);
     Nasleduj(*Pivot(), *ridici.objekt,
-             {transformace.pozice, transformace.rotace, lerp.aktivni, lerp.rychlost, rizeny.offset.pozice,
-              eng::Euler(rizeny.offset.rotace)});
+             {transformace.pozice, transformace.rotace, lerp.aktivni, lerp.rychlost, rizeny.offset.pozice, offsetRotace});
 }
 
 void KopirujTransform::Start() {

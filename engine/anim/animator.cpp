@@ -34,6 +34,7 @@ void Animator::SetController(ControllerPtr c) {
     stateHashes_.clear();
     destinations_.clear();
     anyDestinations_.clear();
+    treeParameters_.clear();
     state_ = -1;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) {
@@ -44,6 +45,8 @@ void Animator::SetController(ControllerPtr c) {
     for (const AnimatorState& s : controller_->states) {
         destinations_.emplace_back();
         for (const AnimatorTransition& t : s.transitions) destinations_.back().push_back(StateIndex(AnimatorHash(t.destination)));
+        treeParameters_.emplace_back();
+        for (const BlendTree& tree : s.blendTrees) treeParameters_.back().push_back(ParameterIndex(AnimatorHash(tree.parameter)));
     }
     for (const AnimatorTransition& t : controller_->anyState) anyDestinations_.push_back(StateIndex(AnimatorHash(t.destination)));
     if (!controller_->states.empty()) StartState(0, 0);
@@ -175,17 +178,16 @@ float Animator::StateLength(int state) const {
     if (s.blendTrees.empty() || s.blendTrees.front().children.empty()) return 1.f;
     const std::vector<BlendChild>& children = s.blendTrees.front().children;
     int a = 0, b = 0;
-    float w = BlendWeight(s.blendTrees.front(), a, b);
+    float w = BlendWeight(s.blendTrees.front(), treeParameters_[std::size_t(state)].front(), a, b);
     float la = children[std::size_t(a)].clip ? children[std::size_t(a)].clip->length() : 1.f;
     float lb = children[std::size_t(b)].clip ? children[std::size_t(b)].clip->length() : 1.f;
     return la + (lb - la) * w;
 }
 
 // The two neighbouring children around the parameter and the weight of the second.
-float Animator::BlendWeight(const BlendTree& tree, int& a, int& b) const {
+float Animator::BlendWeight(const BlendTree& tree, int parameter, int& a, int& b) const {
     const std::vector<BlendChild>& c = tree.children;
-    int p = ParameterIndex(AnimatorHash(tree.parameter));
-    float v = p >= 0 ? parameters_[std::size_t(p)] : 0.f;
+    float v = parameter >= 0 ? parameters_[std::size_t(parameter)] : 0.f;
     int n = int(c.size());
     a = b = 0;
     if (v <= c.front().threshold) return 0.f;
@@ -329,10 +331,11 @@ void Animator::Pose() {
     if (s.clip) {
         Sample(*s.clip, normalized_, 1);
     }
-    for (const BlendTree& tree : s.blendTrees) {
+    for (std::size_t i = 0; i < s.blendTrees.size(); ++i) {
+        const BlendTree& tree = s.blendTrees[i];
         if (tree.children.empty()) continue;
         int a = 0, b = 0;
-        float w = BlendWeight(tree, a, b);
+        float w = BlendWeight(tree, treeParameters_[std::size_t(state_)][i], a, b);
         const ClipPtr& ca = tree.children[std::size_t(a)].clip;
         const ClipPtr& cb = tree.children[std::size_t(b)].clip;
         if (ca) Sample(*ca, normalized_, 1 - w);

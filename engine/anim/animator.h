@@ -105,7 +105,7 @@ private:
     int TrackFor(const AnimationBinding& b);
     const std::vector<Slot>* SlotsOf(const AnimationClip* clip) const;
     static TrackKind KindOf(AnimatedProperty p);
-    float BlendWeight(const BlendTree& tree, int& a, int& b) const;
+    float BlendWeight(const BlendTree& tree, int parameter, int& a, int& b) const;
     float StateLength(int state) const;
     void Advance(float dt);
     void TakeTransition();
@@ -127,6 +127,7 @@ private:
     std::vector<int> stateHashes_;
     std::vector<std::vector<int>> destinations_;  // per state, per transition: the state index
     std::vector<int> anyDestinations_;
+    std::vector<std::vector<int>> treeParameters_;  // per state, per blend tree: the parameter index
     int state_ = -1;
     float normalized_ = 0;
     bool bound_ = false;

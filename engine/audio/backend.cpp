@@ -27,6 +27,7 @@ VoiceId AudioBackend::Start(const VoiceStart& start) {
     }
     Voice& v = voices_[slot];
     v.id = nextSerial++ << kSlotBits | VoiceId(slot);
+    inUse_ |= std::uint64_t(1) << slot;
     v.clip = start.clip;
     v.owner = start.owner;
     v.volume = start.volume;
@@ -57,6 +58,7 @@ int AudioBackend::FreeSlot() {
 void AudioBackend::Release(int slot) {
     OnStop(slot);
     voices_[slot] = Voice{};
+    inUse_ &= ~(std::uint64_t(1) << slot);
 }
 
 int AudioBackend::SlotOf(VoiceId id) const {
@@ -70,32 +72,32 @@ void AudioBackend::Stop(VoiceId id) {
 }
 
 void AudioBackend::StopOwner(std::uint32_t owner) {
-    for (int i = 0; i < kVoices; ++i)
-        if (voices_[i].id && voices_[i].owner == owner) Release(i);
+    ForEachVoice([&](int i) {
+        if (voices_[i].owner == owner) Release(i);
+    });
 }
 
 void AudioBackend::StopAll() {
-    for (int i = 0; i < kVoices; ++i)
-        if (voices_[i].id) Release(i);
+    ForEachVoice([&](int i) { Release(i); });
 }
 
 void AudioBackend::SetOwnerPaused(std::uint32_t owner, bool paused) {
-    for (int i = 0; i < kVoices; ++i) {
+    ForEachVoice([&](int i) {
         Voice& v = voices_[i];
-        if (!v.id || v.owner != owner || v.paused == paused) continue;
+        if (v.owner != owner || v.paused == paused) return;
         v.paused = paused;
         OnPause(i);
-    }
+    });
 }
 
 void AudioBackend::SetOwnerMix(std::uint32_t owner, float volume, float pitch) {
-    for (int i = 0; i < kVoices; ++i) {
+    ForEachVoice([&](int i) {
         Voice& v = voices_[i];
-        if (!v.id || v.owner != owner) continue;
+        if (v.owner != owner) return;
         v.volume = volume;
         v.pitch = pitch;
         OnMix(i);
-    }
+    });
 }
 
 void AudioBackend::SetLoop(VoiceId id, bool loop) {
@@ -128,15 +130,17 @@ void AudioBackend::SetListener(float volume, bool paused) {
     }
     if (paused == listenerPaused_) return;
     listenerPaused_ = paused;
-    for (int i = 0; i < kVoices; ++i)
-        if (voices_[i].id && !voices_[i].paused) OnPause(i);
+    ForEachVoice([&](int i) {
+        if (!voices_[i].paused) OnPause(i);
+    });
 }
 
 void AudioBackend::Update(double realSeconds) {
     clock_ += realSeconds;
     Advance(realSeconds);
-    for (int i = 0; i < kVoices; ++i)
-        if (voices_[i].id && Ended(i)) Release(i);
+    ForEachVoice([&](int i) {
+        if (Ended(i)) Release(i);
+    });
 }
 
 }  // namespace eng

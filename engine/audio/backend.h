@@ -3,6 +3,7 @@
 // owned by one AudioSource (its own clip and its one-shots). The bookkeeping is here; a
 // backend only drives its device.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/audio/clip.h"
@@ -26,7 +27,7 @@ struct VoiceStart {
 class AudioBackend {
 public:
     // Enough for a busy corridor; when all are taken the oldest one-shot is cut.
-    static constexpr int kVoices = 64;
+    static constexpr int kVoices = 64;  // one bit each in inUse_
 
     struct Voice {
         VoiceId id = 0;
@@ -74,6 +75,11 @@ public:
 protected:
     const Voice& voice(int slot) const { return voices_[slot]; }
     bool heard(int slot) const { return !voices_[slot].paused && !listenerPaused_; }
+    // Calls f with each slot that holds a voice, lowest first. Slots taken meanwhile are not visited.
+    template <class F>
+    void ForEachVoice(F f) const {
+        for (std::uint64_t m = inUse_; m; m &= m - 1) f(std::countr_zero(m));
+    }
 
     // The device side of each change, for a voice slot.
     virtual void OnStart(int slot, double offset) = 0;
@@ -92,6 +98,7 @@ private:
     void Release(int slot);
 
     std::array<Voice, kVoices> voices_;
+    std::uint64_t inUse_ = 0;  // a bit per slot whose voice has an id: most frames few play
     float listenerVolume_ = 1;
     bool listenerPaused_ = false;
     double clock_ = 0;

@@ -12,15 +12,15 @@ void RecordingBackend::OnStart(int slot, double offset) {
 }
 
 void RecordingBackend::Advance(double realSeconds) {
-    for (int i = 0; i < kVoices; ++i) {
+    ForEachVoice([&](int i) {
         const Voice& v = voice(i);
-        if (!v.id || !heard(i)) continue;
+        if (!heard(i)) return;
         double length = v.clip->length();
         position_[i] += realSeconds * v.pitch;
-        if (position_[i] < length) continue;
+        if (position_[i] < length) return;
         if (v.loop) position_[i] = std::fmod(position_[i], length);
         else ended_[i] = true;
-    }
+    });
 }
 
 std::vector<RecordingBackend::Play> RecordingBackend::plays() const {

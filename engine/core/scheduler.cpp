@@ -1,6 +1,8 @@
 #include "engine/core/scheduler.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/component.h"
 #include "engine/core/gameobject.h"
@@ -101,7 +103,13 @@ void Scheduler::Resume(std::int32_t index) {
     s.waitKind = w.kind;
     s.dueTime = w.target;
     s.dueFrame = w.frame;
+    NoteWait(s);
     if (w.kind == WaitKind::EndOfFrame) endOfFrame_.push_back({index, s.generation});
+}
+
+inline void Scheduler::NoteWait(const Slot& s) {
+    if (s.waitKind == WaitKind::Seconds && !s.running) earliestDue_ = std::min(earliestDue_, s.dueTime);
+    else sweepNeeded_ = true;
 }
 
 void Scheduler::Finish(std::int32_t index) {
@@ -113,6 +121,7 @@ void Scheduler::Finish(std::int32_t index) {
     ++s.generation;
     free_.push_back(index);
     --live_;
+    sweepNeeded_ = true;
     h.destroy();
 }
 
@@ -139,6 +148,9 @@ void Scheduler::ResumeWaiting() {
     // Most routines wait for game seconds; the clock stands still during the sweep, so their
     // test is one compare against a bound taken once (with Ready's margin) and runs no code.
     const double now = t.time + 1e-9;
+    if (!sweepNeeded_ && now < earliestDue_) return;
+    sweepNeeded_ = false;
+    earliestDue_ = std::numeric_limits<double>::infinity();
     std::size_t kept = 0;
     std::size_t count = order_.size();
     const Slot* slots = slots_.data();
@@ -159,6 +171,7 @@ void Scheduler::ResumeWaiting() {
                 if (ready && !Running(rh)) continue;
             }
         }
+        NoteWait(slots[rh.index]);
         order[kept++] = rh;
     }
     order_.resize(kept);

@@ -43,6 +43,7 @@ private:
 
     bool Ready(const Slot& s, const TimeState& t) const;
     void Resume(std::int32_t index);
+    void NoteWait(const Slot& s);
     void Finish(std::int32_t index);
     void Link(std::int32_t index, Component& owner);
     void Unlink(std::int32_t index);
@@ -53,6 +54,11 @@ private:
     std::vector<RoutineHandle> endOfFrame_;
     std::vector<RoutineHandle> endOfFrameRunning_;
     int live_ = 0;
+    // While every routine in order_ waits for game seconds and none has ended since the last
+    // sweep, a sweep before the earliest of their due times would resume nothing and drop
+    // nothing, so it is left out.
+    double earliestDue_ = 0;
+    bool sweepNeeded_ = true;
 };
 
 }  // namespace eng

@@ -62,7 +62,13 @@ int World::AddHook(HookPhase phase, std::function<void()> fn) {
 void World::RemoveHook(int id) {
     for (auto& h : hooks_)
         if (h && h->id == id) h->id = 0;
-    if (runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
+    hooksRemoved_ = true;
+    if (runningHooks_ == 0) EraseRemovedHooks();
+}
+
+void World::EraseRemovedHooks() {
+    hooksRemoved_ = false;
+    std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
 }
 
 void World::RunHooks(HookPhase phase) {
@@ -71,7 +77,7 @@ void World::RunHooks(HookPhase phase) {
         Hook* h = hooks_[i].get();
         if (h->id != 0 && h->phase == phase) h->fn();
     }
-    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
+    if (--runningHooks_ == 0 && hooksRemoved_) EraseRemovedHooks();
 }
 
 void World::FixedSteps() {

@@ -111,6 +111,7 @@ private:
     void RememberService(std::size_t slot, Service* s);
 
     void RunHooks(HookPhase phase);
+    void EraseRemovedHooks();
     void FixedSteps();
     void RunStarts();
     template <int phase>
@@ -155,6 +156,7 @@ private:
     // Owned one by one: a hook may add or remove hooks while it runs.
     std::vector<std::unique_ptr<Hook>> hooks_;
     int runningHooks_ = 0;
+    bool hooksRemoved_ = false;  // a hook removed while hooks ran waits to be erased
     int nextHookId_ = 1;
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> knownServices_;

@@ -31,6 +31,9 @@ private:
     std::array<ButtonState, kKeyCount> keys_{};
     bool anyHeld_ = false;
     bool anyDown_ = false;
+    bool anyUp_ = false;
+    // A latch with no key set since the last one and no key down or up changes nothing.
+    bool setSinceLatch_ = false;
     bool present_ = false;
 };
 

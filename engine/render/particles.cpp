@@ -1,5 +1,7 @@
 #include "engine/render/particles.h"
 
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/render/affine.h"
 #include "engine/render/quad_batch.h"
@@ -89,18 +91,24 @@ void ParticleSystem::EmitOne(const Affine& world) {
 
 // Bursts whose time lies in (from, to], plus the rate's share of the interval.
 void ParticleSystem::EmitDue(float from, float to) {
-    Affine world = WorldAffine(transform());
+    // Most frames emit nothing, so the world pose is worked out at the first particle.
+    std::optional<Affine> world;
+    auto emit = [&] {
+        if (!world) world = WorldAffine(transform());
+        EmitOne(*world);
+    };
     for (const ParticleBurst& b : bursts)
         if (b.time > from && b.time <= to)
-            for (int i = 0; i < b.count && int(particles_.size()) < maxParticles; ++i) EmitOne(world);
+            for (int i = 0; i < b.count && int(particles_.size()) < maxParticles; ++i) emit();
     emitDebt_ += std::max(emissionRate, 0.f) * std::max(to - std::max(from, 0.f), 0.f);
     while (emitDebt_ >= 1.f) {
         emitDebt_ -= 1.f;
-        if (int(particles_.size()) < maxParticles) EmitOne(world);
+        if (int(particles_.size()) < maxParticles) emit();
     }
 }
 
 void ParticleSystem::Advance(float dt) {
+    if (particles_.empty()) return;
     Vector3 gravity(0.f, -kGravity * gravityModifier * dt, 0.f);
     if (simulationSpace == ParticleSimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
     for (std::size_t i = 0; i < particles_.size();) {

@@ -188,6 +188,53 @@ TEST_F(Fixture, RoutineThatDeactivatesItsOwnObjectEndsSafely) {
     EXPECT_EQ(tw.world().scheduler().count(), 0);
 }
 
+// Routines that only wait for game seconds: whatever is started, stopped or slowed between
+// the sweeps, each wakes in the frame its wait ends, in the order the routines were started.
+struct Wake {
+    int id, frame;
+    bool operator==(const Wake&) const = default;
+};
+void PrintTo(const Wake& w, std::ostream* os) { *os << "routine " << w.id << " in frame " << w.frame; }
+
+class Sleeper : public eng::Component {
+public:
+    std::vector<Wake> wakes;
+    std::vector<std::pair<int, eng::Routine (*)(Sleeper&, int)>> startInLateUpdate;
+    void LateUpdate() override {
+        for (auto& [id, make] : startInLateUpdate) StartRoutine(make(*this, id));
+        startInLateUpdate.clear();
+    }
+    eng::Routine Sleep(int id, std::vector<double> waits) {
+        for (double w : waits) {
+            co_await eng::WaitSeconds(w);
+            wakes.push_back({id, eng::Time::frameCount()});
+        }
+    }
+};
+
+eng::Routine ShortNap(Sleeper& s, int id) { return s.Sleep(id, {0.1}); }
+
+TEST_F(Fixture, SecondsWaitsWakeOnTimeWhileNothingElseIsDue) {
+    auto* s = eng::GameObject::Create("Sleeper")->AddComponent<Sleeper>();
+    tw.Step();  // frame 1: Start and the phases have run
+    s->StartRoutine(s->Sleep(1, {1.0}));
+    eng::RoutineHandle stopped = s->StartRoutine(s->Sleep(2, {0.5}));
+    s->StartRoutine(s->Sleep(3, {0.3, 0.05, 0.2}));
+    tw.Step(2);  // frame 3
+    s->StopRoutine(stopped);
+    s->startInLateUpdate.push_back({4, &ShortNap});  // started after frame 4's sweep
+    tw.Step(2);  // frame 5
+    s->StartRoutine(s->Sleep(5, {0.2}));  // takes the stopped routine's slot
+    tw.Step(20);  // frame 25
+    eng::Time::SetTimeScale(0);
+    tw.Step(30);  // frame 55: no game time passes
+    eng::Time::SetTimeScale(1);
+    tw.Step(70);  // frame 125
+    // A frame is 1/90 s; frames 26-55 add no game time, so a wait ending at the 28th frame's
+    // time ends in frame 58.
+    EXPECT_THAT(s->wakes, ElementsAre(Wake{4, 13}, Wake{5, 23}, Wake{3, 58}, Wake{3, 63}, Wake{3, 81}, Wake{1, 121}));
+}
+
 TEST_F(Fixture, StartOnInactiveObjectIsRefused) {
     host->gameObject().SetActive(false);
     eng::RoutineHandle h = host->StartRoutine(host->Forever());

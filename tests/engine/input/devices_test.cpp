@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/input/gamepad.h"
 #include "engine/input/input.h"
@@ -38,6 +39,44 @@ TEST_F(InputDevices, ReleasingEverythingGivesUpEdgesForHeldKeysOnly) {
     EXPECT_TRUE(eng::Input::GetKeyUp(eng::Key::A));
     EXPECT_FALSE(eng::Input::GetKeyUp(eng::Key::B));
     EXPECT_FALSE(eng::Input::anyKey());
+}
+
+// Edges last one frame, also through frames in which no key changes.
+TEST_F(InputDevices, KeyEdgesLastOneFrameThroughQuietFrames) {
+    enum Act { None, PressA, ReleaseA, TapB };
+    struct Frame {
+        Act act;
+        bool heldA, downA, upA, downB, upB, any, anyDown;
+    };
+    const Frame frames[] = {
+        {None, false, false, false, false, false, false, false},
+        {PressA, true, true, false, false, false, true, true},
+        {None, true, false, false, false, false, true, false},
+        {None, true, false, false, false, false, true, false},
+        {ReleaseA, false, false, true, false, false, false, false},
+        {None, false, false, false, false, false, false, false},
+        {TapB, false, false, false, true, true, false, true},
+        {None, false, false, false, false, false, false, false},
+        {None, false, false, false, false, false, false, false},
+    };
+    int n = 0;
+    for (const Frame& f : frames) {
+        if (f.act == PressA) input.keyboard().Set(eng::Key::A, true);
+        if (f.act == ReleaseA) input.keyboard().Set(eng::Key::A, false);
+        if (f.act == TapB) {
+            input.keyboard().Set(eng::Key::B, true);
+            input.keyboard().Set(eng::Key::B, false);
+        }
+        tw.Step();
+        SCOPED_TRACE("frame " + std::to_string(n++));
+        EXPECT_EQ(eng::Input::GetKey(eng::Key::A), f.heldA);
+        EXPECT_EQ(eng::Input::GetKeyDown(eng::Key::A), f.downA);
+        EXPECT_EQ(eng::Input::GetKeyUp(eng::Key::A), f.upA);
+        EXPECT_EQ(eng::Input::GetKeyDown(eng::Key::B), f.downB);
+        EXPECT_EQ(eng::Input::GetKeyUp(eng::Key::B), f.upB);
+        EXPECT_EQ(eng::Input::anyKey(), f.any);
+        EXPECT_EQ(eng::Input::anyKeyDown(), f.anyDown);
+    }
 }
 
 TEST_F(InputDevices, TouchThatBeganAndEndedBetweenTwoPollsShowsBeganThenEnded) {
