@@ -202,30 +202,26 @@ float Widening(const btVector3& min, const btVector3& max) {
     return largest * 1e-4f;
 }
 
-// The leaves of the tree whose widened bounds reach into the box.
-void Gather(const btDbvt& tree, const btVector3& min, const btVector3& max, float widen,
-            std::vector<const btDbvtNode*>& stack, std::vector<BatchLeaves::Leaf>& out) {
-    if (!tree.m_root) return;
-    const btVector3 wideMin = min - btVector3(widen, widen, widen), wideMax = max + btVector3(widen, widen, widen);
-    stack.clear();
-    stack.push_back(tree.m_root);
-    while (!stack.empty()) {
-        const btDbvtNode* node = stack.back();
-        stack.pop_back();
-        if (!Intersect(node->volume, btDbvtVolume::FromMM(wideMin, wideMax))) continue;
-        if (node->isinternal()) {
-            stack.push_back(node->childs[1]);
-            stack.push_back(node->childs[0]);
-            continue;
-        }
+// Lists the leaves the broadphase's box walk hands on, their bounds widened.
+class LeafList : public btBroadphaseAabbCallback {
+public:
+    LeafList(float widen, std::vector<BatchLeaves::Leaf>& out) : widen_(widen), out_(out) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const btDbvtNode* node = static_cast<const btDbvtProxy*>(proxy)->leaf;
         BatchLeaves::Leaf leaf{{}, {}, node};
         for (int i = 0; i < 3; ++i) {
-            leaf.lo[i] = node->volume.Mins()[i] - widen;
-            leaf.hi[i] = node->volume.Maxs()[i] + widen;
+            leaf.lo[i] = node->volume.Mins()[i] - widen_;
+            leaf.hi[i] = node->volume.Maxs()[i] + widen_;
         }
-        out.push_back(leaf);
+        out_.push_back(leaf);
+        return true;
     }
-}
+
+private:
+    float widen_;
+    std::vector<BatchLeaves::Leaf>& out_;
+};
 
 // The grid cell of a coordinate along one of the two axes across; outside the box, the edge's.
 int CellOf(const BatchLeaves& b, int k, float v) {
@@ -285,7 +281,10 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
     btVector3 lo = ToBt(min), hi = ToBt(max);
     float widen = Widening(lo, hi);
-    for (const btDbvt& tree : trees) Gather(tree, lo, hi, widen, sim.walkStack(), b.leaves);
+    // The leaves of both trees whose widened bounds reach into the box.
+    const btVector3 margin(widen, widen, widen);
+    LeafList list(widen, b.leaves);
+    sim.broadphase().aabbTest(lo - margin, hi + margin, list);
     BuildGrid(b, lo, hi);
 }
 

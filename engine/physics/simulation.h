@@ -250,6 +250,7 @@ public:
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     const btDbvtBroadphase& broadphase() const { return *broadphase_; }
+    btDbvtBroadphase& broadphase() { return *broadphase_; }
     // The tree walk of casts that stop at their first hit; kept from cast to cast.
     std::vector<const btDbvtNode*>& walkStack() { return walkStack_; }
     // Kept from batch to batch.

@@ -230,8 +230,7 @@ Selectable* Selectable::FindSelectable(Vector3 worldDirection) {
 
 Selectable* SelectableInParent(const GameObject& go) {
     for (const Transform* t = &go.transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject().components())
-            if (Selectable* s = MemoCast<Selectable>(c.get())) return s;
+        if (Selectable* s = MemoFirst<Selectable>(t->gameObject().components())) return s;
     return nullptr;
 }
 

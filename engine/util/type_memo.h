@@ -27,4 +27,12 @@ T* MemoCast(From* p) {
     return cast;
 }
 
+// The first of an object's components that is a T, as GetComponent<T> finds it.
+template <class T, class Components>
+T* MemoFirst(const Components& components) {
+    for (const auto& c : components)
+        if (T* t = MemoCast<T>(c.get())) return t;
+    return nullptr;
+}
+
 }  // namespace eng

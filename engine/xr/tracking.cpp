@@ -10,13 +10,6 @@ namespace {
 
 constexpr float kMouseReach = 10;  // where the hand aims when the mouse is over no interface
 
-// GetComponent<Camera>, read each frame by the head.
-eng::Camera* FirstCamera(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (auto* camera = MemoCast<eng::Camera>(c.get())) return camera;
-    return nullptr;
-}
-
 }  // namespace
 
 const InputDevice* HandController::device() const {
@@ -57,7 +50,7 @@ void HandController::AimAtMouse() {
 
 void HeadPose::Update() {
     transform().SetLocalRotation(XR::headRotation());
-    if (eng::Camera* c = FirstCamera(gameObject())) c->SetRenderScale(XR::eyeTextureResolutionScale());
+    if (eng::Camera* c = MemoFirst<eng::Camera>(gameObject().components())) c->SetRenderScale(XR::eyeTextureResolutionScale());
 }
 
 }  // namespace eng::xr
