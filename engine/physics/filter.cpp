@@ -39,6 +39,18 @@ PairKind FilteringDispatcher::Kind(const btCollisionObject* a, const btCollision
     return Classify(sa, sb, sim_.layers());
 }
 
+void FilteringDispatcher::FreshTriggerNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                           const btDispatcherInfo& info) {
+    auto& self = static_cast<FilteringDispatcher&>(dispatcher);
+    if (pair.m_algorithm && self.Kind(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                                      static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)) == PairKind::Trigger) {
+        self.triggerManifolds_.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.triggerManifolds_);
+        for (int i = 0; i < self.triggerManifolds_.size(); ++i) self.triggerManifolds_[i]->clearManifold();
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     return btCollisionDispatcher::needsCollision(a, b) && Kind(a, b) != PairKind::None;
 }

@@ -42,7 +42,9 @@ PairKind Classify(const Side& a, const Side& b, const LayerMatrix& layers);
 class FilteringDispatcher : public btCollisionDispatcher {
 public:
     FilteringDispatcher(btCollisionConfiguration* config, const Simulation& sim)
-        : btCollisionDispatcher(config), sim_(sim) {}
+        : btCollisionDispatcher(config), sim_(sim) {
+        setNearCallback(&FreshTriggerNear);
+    }
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
     // A trigger pair of a sphere and a box only asks whether they overlap: Bullet's direct test
@@ -52,8 +54,13 @@ public:
                                         btPersistentManifold* shared, ebtDispatcherQueryType type) override;
 
 private:
+    // Bullet keeps a point that sinks ever deeper along its normal, so a trigger's points from
+    // earlier steps would keep it touching after the shapes parted, until the broadphase drops
+    // the pair: a trigger's manifolds start empty at each test.
+    static void FreshTriggerNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     PairKind Kind(const btCollisionObject* a, const btCollisionObject* b) const;
     const Simulation& sim_;
+    btManifoldArray triggerManifolds_;
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_;
 };
 

@@ -394,4 +394,35 @@ TEST_F(PhysicsEvents, PartsOfABodyReportThemselves) {
     EXPECT_THAT(wall->lines, ElementsAre("Hit Nose"));
 }
 
+// A long probe passing straight through a thin gate: the points made as it came in sink deeper
+// each step and Bullet never drops them, so only a fresh test each step tells when the shapes
+// part, however many other pairs the world holds (the pairs' clean-up comes round to each one in
+// turn, later the more there are).
+class PhysicsTriggerCrossing : public test::PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PhysicsTriggerCrossing, LeavesOnTheStepTheShapesPart) {
+    Box("Floor", {200, 0, 0}, {200, 1, 1});
+    for (int i = 0; i < GetParam(); ++i)
+        Body(Box("Crowd", {100.5f + static_cast<float>(i), 0, 0}, eng::Vector3(0.2f), true), BodyKind::Kinematic);
+    Box("Gate", {0, 0, 0}, {2, 2, 0.5f});
+    eng::GameObject* probe = Box("Probe", {0, 0, -4}, {0.5f, 0.5f, 6}, true);
+    Body(probe, BodyKind::Kinematic);
+    ContactLog* log = Log(probe);
+    Steps(3);
+    // Half a unit a step: through the gate from z = -3 to z = 3, clear of it from z = 3.5 on.
+    for (int k = 0; k <= 18; ++k) {
+        float z = -4 + 0.5f * static_cast<float>(k);
+        probe->transform().SetPosition({0, 0, z});
+        log->lines.clear();
+        Steps(1);
+        std::vector<std::string> expected;
+        if (k == 2) expected = {"Enter Gate"};
+        else if (k > 2 && k <= 14) expected = {"Stay Gate"};
+        else if (k == 15) expected = {"Exit Gate"};
+        EXPECT_EQ(log->lines, expected) << "probe at z = " << z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerCrossing, ::testing::Values(0, 40, 120));
+
 }  // namespace
