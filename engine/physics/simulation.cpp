@@ -45,9 +45,6 @@ Simulation::Simulation()
       world_(std::make_unique<StepWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
     broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&pairCounter_);
-    // New pairs found tree against tree once a step, not leaf by leaf as each proxy moves:
-    // far cheaper when a world shift moves every static collider at once.
-    broadphase_->m_deferedcollide = true;
     // Once new static leaves settle into their tree, Bullet reinserts this share (in %) of its
     // leaves each step until it has gone through all of them. That keeps the tree as shallow as
     // a full rebuild would after each corridor segment, and no one frame pays for a rebuild.

@@ -17,6 +17,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/filter.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/sweep_broadphase.h"
 
 namespace eng::detail {
 
@@ -334,7 +335,7 @@ private:
     btNullPairCache noPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<FilteringDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<SweepBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<StepWorld> world_;
 

@@ -92,6 +92,7 @@ void Simulation::PlaceStatics() {
     }
     if (!placedResting) return;
     Refit(resting, refitOrder_);
+    broadphase_->CollideWholeTrees();
     BringBodiesIntoMovingTree();
     // Pairs the moved colliders left are dropped by the next pair search.
     broadphase_->m_needcleanup = true;

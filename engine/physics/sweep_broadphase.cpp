@@ -13,31 +13,61 @@ constexpr btScalar kRelativeWiden = 1e-4f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
+// A moving leaf's room: Bullet's margin all round, and its last step's travel this many times
+// over ahead, so steady motion leaves the room only every few steps.
+constexpr btScalar kStepsAhead = 3;
+// A longer step than this is a jump, not motion: only the margin.
+constexpr btScalar kLongestStride = 1;
+
+btDbvtVolume RoomFor(const btVector3& aabbMin, const btVector3& aabbMax, const btVector3& travel) {
+    btDbvtVolume room = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    room.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+    if (travel.length2() <= kLongestStride * kLongestStride) room.SignedExpand(travel * kStepsAhead);
+    return room;
+}
+
+// Bullet's lists of proxies by the step they last moved in, linked both ways.
+void Unlink(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    if (proxy.links[0]) proxy.links[0]->links[1] = proxy.links[1];
+    else list = proxy.links[1];
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+}
+
+void Link(btDbvtProxy& proxy, btDbvtProxy*& list) {
+    proxy.links[0] = nullptr;
+    proxy.links[1] = list;
+    if (list) list->links[0] = &proxy;
+    list = &proxy;
+}
+
 }  // namespace
 
 SweepBroadphase::SweepBroadphase() {
     // Deep enough for a lopsided tree of thousands of leaves.
     stack_.reserve(256);
+    pairStack_.reserve(256);
+    // Every pair is looked at once a step for whether its leaves still touch, as the pair search
+    // of every moving leaf did: pairs that give no points go as soon as their rooms part.
+    m_cupdates = 100;
 }
 
 template <typename Leaf>
-void SweepBroadphase::WalkLeaves(const btDbvt& tree, const btDbvtVolume& box, Leaf&& leaf) {
+void SweepBroadphase::WalkLeaves(const btDbvt& tree, const btDbvtVolume& box, std::vector<const btDbvtNode*>& stack,
+                                 Leaf&& leaf) {
     if (!tree.m_root) return;
-    walking_ = true;
-    stack_.clear();
-    stack_.push_back(tree.m_root);
-    while (!stack_.empty()) {
-        const btDbvtNode* node = stack_.back();
-        stack_.pop_back();
+    stack.clear();
+    stack.push_back(tree.m_root);
+    while (!stack.empty()) {
+        const btDbvtNode* node = stack.back();
+        stack.pop_back();
         if (!Intersect(node->volume, box)) continue;
         if (node->isinternal()) {
-            stack_.push_back(node->childs[0]);
-            stack_.push_back(node->childs[1]);
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
         } else {
             leaf(*node);
         }
     }
-    walking_ = false;
 }
 
 void SweepBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
@@ -58,12 +88,14 @@ void SweepBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, 
     for (const btDbvt& tree : m_sets) {
         // Bullet reads the callback's reach afresh for each of its two trees.
         btScalar lambdaMax = callback.m_lambda_max;
-        WalkLeaves(tree, box, [&](const btDbvtNode& node) {
+        walking_ = true;
+        WalkLeaves(tree, box, stack_, [&](const btDbvtNode& node) {
             btVector3 bounds[2] = {node.volume.Mins() - aabbMax, node.volume.Maxs() - aabbMin};
             btScalar tmin = 1.f;
             if (btRayAabb2(rayFrom, callback.m_rayDirectionInverse, callback.m_signs, bounds, tmin, 0.f, lambdaMax))
                 callback.process(static_cast<btBroadphaseProxy*>(node.data));
         });
+        walking_ = false;
     }
 }
 
@@ -73,8 +105,68 @@ void SweepBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
         return;
     }
     btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    walking_ = true;
     for (const btDbvt& tree : m_sets)
-        WalkLeaves(tree, box, [&](const btDbvtNode& node) { callback.process(static_cast<btBroadphaseProxy*>(node.data)); });
+        WalkLeaves(tree, box, stack_,
+                   [&](const btDbvtNode& node) { callback.process(static_cast<btBroadphaseProxy*>(node.data)); });
+    walking_ = false;
+}
+
+// A leaf still inside its room only notes the step it moved in. One that leaves it, or wakes
+// from the resting tree, gets a new room and meets every leaf that room touches. Pairs within
+// contact distance have touching bounds either way; the wider rooms only add pairs that give
+// no contact points.
+void SweepBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                              btDispatcher*) {
+    btDbvtProxy& proxy = *static_cast<btDbvtProxy*>(absproxy);
+    bool resting = proxy.stage == STAGECOUNT;
+    bool inRoom = !resting && proxy.leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax));
+    if (!inRoom) {
+        btDbvtVolume room = RoomFor(aabbMin, aabbMax, aabbMin - proxy.m_aabbMin);
+        if (resting) {
+            m_sets[FIXED_SET].remove(proxy.leaf);
+            proxy.leaf = m_sets[DYNAMIC_SET].insert(room, &proxy);
+        } else {
+            m_sets[DYNAMIC_SET].update(proxy.leaf, room);
+        }
+    }
+    Restage(proxy, aabbMin, aabbMax);
+    if (inRoom) return;
+    m_needcleanup = true;
+    // Past a few leaves, one walk of tree against tree is cheaper than each leaf's own (a world
+    // shift moves them all).
+    if (++leavesMoved_ > kLeavesPairedAlone) wholeTrees_ = true;
+    if (!wholeTrees_) PairWithTrees(proxy);
+}
+
+void SweepBroadphase::Restage(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax) {
+    proxy.m_aabbMin = aabbMin;
+    proxy.m_aabbMax = aabbMax;
+    if (proxy.stage == m_stageCurrent) return;
+    Unlink(proxy, m_stageRoots[proxy.stage]);
+    Link(proxy, m_stageRoots[m_stageCurrent]);
+    proxy.stage = m_stageCurrent;
+}
+
+void SweepBroadphase::PairWithTrees(btDbvtProxy& proxy) {
+    const btDbvtNode* own = proxy.leaf;
+    for (const btDbvt& tree : m_sets)
+        WalkLeaves(tree, own->volume, pairStack_, [&](const btDbvtNode& node) {
+            if (&node == own) return;
+            auto* other = static_cast<btDbvtProxy*>(node.data);
+            if (proxy.m_uniqueId < other->m_uniqueId) m_paircache->addOverlappingPair(&proxy, other);
+            else m_paircache->addOverlappingPair(other, &proxy);
+            // Bullet's cleanup looks at no fewer pairs than the search met.
+            ++m_newpairs;
+        });
+}
+
+void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    m_deferedcollide = wholeTrees_;
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    m_deferedcollide = false;
+    wholeTrees_ = false;
+    leavesMoved_ = 0;
 }
 
 }  // namespace eng::detail

@@ -1,6 +1,10 @@
 #pragma once
 // Bullet's tree broadphase, walked for swept shapes (its own continuous steps, every convex
 // sweep) and box queries with the stack kept from walk to walk and a box test per node.
+//
+// Its pair search works leaf by leaf: a moving leaf is grown ahead along its last step, so it
+// leaves its room only every few steps, and only then is it walked against both trees. Bounds
+// set straight into a tree (a batch of static moves) ask for one walk of tree against tree.
 #include <vector>
 
 #include "engine/physics/bullet.h"
@@ -17,13 +21,27 @@ public:
                  const btVector3& aabbMin, const btVector3& aabbMax) override;
     // The leaves Bullet's own walk meets, in its order.
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    // Leaves' bounds were changed in place: the next pair search walks the moving tree against
+    // both trees instead of pairing the leaves that moved.
+    void CollideWholeTrees() { wholeTrees_ = true; }
 
 private:
     // Depth first with the second child first, the order of both of Bullet's walks.
     template <typename Leaf>
-    void WalkLeaves(const btDbvt& tree, const btDbvtVolume& box, Leaf&& leaf);
+    static void WalkLeaves(const btDbvt& tree, const btDbvtVolume& box, std::vector<const btDbvtNode*>& stack,
+                           Leaf&& leaf);
+    void Restage(btDbvtProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
+    void PairWithTrees(btDbvtProxy& proxy);
 
     std::vector<const btDbvtNode*> stack_;
+    std::vector<const btDbvtNode*> pairStack_;
+    static constexpr int kLeavesPairedAlone = 64;
+    bool wholeTrees_ = false;
+    // Leaves that left their rooms since the last pair search.
+    int leavesMoved_ = 0;
     // A callback that walks again from inside a walk gets Bullet's own (the stack is in use).
     bool walking_ = false;
 };
