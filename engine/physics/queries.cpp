@@ -35,15 +35,48 @@ public:
     bool process(const btBroadphaseProxy* proxy) override {
         const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         Side side;
-        if (!sim_.SideOf(o, side) || (side.collider && !Accepts(*side.collider))) return true;
-        // Nothing in this box can beat the nearest hit so far.
-        btScalar entry = nearestFraction_;
-        btVector3 ignored;
-        if (!btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, entry, ignored)) return true;
-        Collider* single = side.collider ? sim_.ColliderOf(&o, -1) : nullptr;
-        if (single && Simulation::StateOf(*single).shape->getShapeType() == BOX_SHAPE_PROXYTYPE) TestBox(*single);
+        if (!Wanted(o, side) || !EntersBounds(*proxy)) return true;
+        if (Collider* box = LoneBox(o, side)) TestBox(*box);
         else TestWithBullet(o);
         return true;
+    }
+
+    // Whether the object's colliders are ones this query reports.
+    bool Wanted(const btCollisionObject& o, Side& side) const {
+        return sim_.SideOf(o, side) && (!side.collider || Accepts(*side.collider));
+    }
+
+    // Nothing in this box can beat the nearest hit so far.
+    bool EntersBounds(const btBroadphaseProxy& proxy) const {
+        btScalar entry = nearestFraction_;
+        btVector3 ignored;
+        return btRayAabb(from_, to_, proxy.m_aabbMin, proxy.m_aabbMax, entry, ignored);
+    }
+
+    // The object's one collider when it is a box, tested here rather than by Bullet.
+    Collider* LoneBox(const btCollisionObject& o, const Side& side) const {
+        Collider* single = side.collider ? sim_.ColliderOf(&o, -1) : nullptr;
+        return single && Simulation::StateOf(*single).shape->getShapeType() == BOX_SHAPE_PROXYTYPE ? single : nullptr;
+    }
+
+    void TestBox(Collider& c) {
+        const btConvexInternalShape& shape = *Simulation::StateOf(c).shape;
+        TestBox(sim_.ShapePose(c), static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), shape, c);
+    }
+
+    void TestBox(const btTransform& pose, const btVector3& half, const btConvexInternalShape& shape, Collider& c) {
+        btScalar fraction = nearestFraction_;
+        btVector3 normal;
+        btVector3 localFrom = pose.invXform(from_);
+        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
+        // A zero normal means the segment starts inside; Bullet's normal points into the box.
+        if (normal.isZero()) return;
+        if (any_) {
+            // What Consider would ask, without the hit it would make.
+            found_ = fraction < nearestFraction_ && !Contains(shape, localFrom);
+            return;
+        }
+        Consider(c, fraction, pose.getBasis() * -normal);
     }
 
     bool Accepts(const Collider& c) const {
@@ -78,23 +111,6 @@ public:
     const Simulation& sim() const { return sim_; }
 
 private:
-    void TestBox(Collider& c) {
-        btTransform pose = sim_.ShapePose(c);
-        btVector3 half = static_cast<const btBoxShape&>(*Simulation::StateOf(c).shape).getHalfExtentsWithMargin();
-        btScalar fraction = nearestFraction_;
-        btVector3 normal;
-        btVector3 localFrom = pose.invXform(from_);
-        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
-        // A zero normal means the segment starts inside; Bullet's normal points into the box.
-        if (normal.isZero()) return;
-        if (any_) {
-            // What Consider would ask, without the hit it would make.
-            found_ = fraction < nearestFraction_ && !Contains(*Simulation::StateOf(c).shape, localFrom);
-            return;
-        }
-        Consider(c, fraction, pose.getBasis() * -normal);
-    }
-
     void TestWithBullet(const btCollisionObject& o);
 
     const Simulation& sim_;
@@ -260,11 +276,38 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
         ForEachCell(b, b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
 }
 
-bool HitsLeaf(RayQuery& query, const BatchLeaves::Leaf& leaf, const btVector3& lo, const btVector3& hi) {
+// What of RayQuery::process stays the same through a batch, worked out once per leaf.
+BatchLeaves::Test PrepareLeaf(const RayQuery& query, const btBroadphaseProxy& proxy, BatchLeaves::Box& box) {
+    const auto& o = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    Side side;
+    if (!query.Wanted(o, side)) return BatchLeaves::Test::Never;
+    Collider* single = query.LoneBox(o, side);
+    if (!single) return BatchLeaves::Test::Full;
+    const btConvexInternalShape& shape = *Simulation::StateOf(*single).shape;
+    box = {query.sim().ShapePose(*single), static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), &shape,
+           single};
+    return BatchLeaves::Test::Box;
+}
+
+// RayQuery::process on the leaf, with the leaf's pose and size kept from its first test.
+bool LeafBlocks(RayQuery& query, BatchLeaves& b, int i) {
+    const auto& proxy = *static_cast<const btBroadphaseProxy*>(b.leaves[std::size_t(i)].node->data);
+    BatchLeaves::Test& test = b.tests[std::size_t(i)];
+    BatchLeaves::Box& box = b.boxes[std::size_t(i)];
+    if (test == BatchLeaves::Test::Unknown) test = PrepareLeaf(query, proxy, box);
+    switch (test) {
+        case BatchLeaves::Test::Never: return false;
+        case BatchLeaves::Test::Box:
+            if (query.EntersBounds(proxy)) query.TestBox(box.pose, box.half, *box.shape, *box.collider);
+            return query.found();
+        default: query.process(&proxy); return query.found();
+    }
+}
+
+inline bool HitsLeaf(RayQuery& query, BatchLeaves& b, int i, const btVector3& lo, const btVector3& hi) {
+    const BatchLeaves::Leaf& leaf = b.leaves[std::size_t(i)];
     btScalar entry;
-    if (!Overlaps(leaf.lo, leaf.hi, lo, hi) || !Enters(query, *leaf.node, entry)) return false;
-    query.process(static_cast<const btBroadphaseProxy*>(leaf.node->data));
-    return query.found();
+    return Overlaps(leaf.lo, leaf.hi, lo, hi) && Enters(query, *leaf.node, entry) && LeafBlocks(query, b, i);
 }
 
 }  // namespace
@@ -276,7 +319,11 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     // Grown with room to spare when the trees hold more leaves than ever: the pools' colliders
     // reach new peaks now and then in steady frames, which should not allocate each time.
     std::size_t most = std::size_t(trees[0].m_leaves + trees[1].m_leaves);
-    if (b.leaves.capacity() < most) b.leaves.reserve(2 * most);
+    if (b.leaves.capacity() < most) {
+        b.leaves.reserve(2 * most);
+        b.tests.reserve(2 * most);
+        b.boxes.reserve(2 * most);
+    }
     const std::size_t listed = BatchLeaves::kCells * BatchLeaves::kCells * most;
     if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
     btVector3 lo = ToBt(min), hi = ToBt(max);
@@ -285,23 +332,34 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     const btVector3 margin(widen, widen, widen);
     LeafList list(widen, b.leaves);
     sim.broadphase().aabbTest(lo - margin, hi + margin, list);
+    b.tests.assign(b.leaves.size(), BatchLeaves::Test::Unknown);
+    b.boxes.resize(b.leaves.size());
+    b.lastHit = -1;
     BuildGrid(b, lo, hi);
 }
 
+// Any leaf that blocks a line passes the quick overlap test, so it is listed in the line's
+// cell: trying the last line's blocker first, then the others, gives the same answer.
 bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
-    const BatchLeaves& b = sim.batchLeaves();
+    BatchLeaves& b = sim.batchLeaves();
     RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
     btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
+    if (b.lastHit >= 0 && HitsLeaf(query, b, b.lastHit, lo, hi)) return true;
+    auto hits = [&](int i) {
+        if (i == b.lastHit || !HitsLeaf(query, b, i, lo, hi)) return false;
+        b.lastHit = i;
+        return true;
+    };
     int c0 = CellOf(b, 0, lo[b.across[0]]), c1 = CellOf(b, 1, lo[b.across[1]]);
     // A line within one cell meets only leaves listed there; any other looks at them all.
     if (c0 == CellOf(b, 0, hi[b.across[0]]) && c1 == CellOf(b, 1, hi[b.across[1]])) {
         int cell = CellIndex(c0, c1);
         for (int i = b.cellStart[std::size_t(cell)]; i < b.cellStart[std::size_t(cell) + 1]; ++i)
-            if (HitsLeaf(query, b.leaves[std::size_t(b.cellLeaves[std::size_t(i)])], lo, hi)) return true;
+            if (hits(b.cellLeaves[std::size_t(i)])) return true;
         return false;
     }
-    for (const BatchLeaves::Leaf& leaf : b.leaves)
-        if (HitsLeaf(query, leaf, lo, hi)) return true;
+    for (int i = 0; i < int(b.leaves.size()); ++i)
+        if (hits(i)) return true;
     return false;
 }
 

@@ -109,8 +109,22 @@ struct BatchLeaves {
         float lo[3], hi[3];
         const btDbvtNode* node;
     };
-    static constexpr int kCells = 4;
+    // How a line is tested against a leaf, worked out at the leaf's first test of the batch.
+    enum class Test : unsigned char { Unknown, Never, Box, Full };
+    // A lone box collider's pose and size, as the exact box test reads them.
+    struct Box {
+        btTransform pose;
+        btVector3 half;
+        const btConvexInternalShape* shape;
+        Collider* collider;
+    };
+    static constexpr int kCells = 8;
     std::vector<Leaf> leaves;
+    // Per leaf, by its index in leaves.
+    std::vector<Test> tests;
+    std::vector<Box> boxes;
+    // The leaf that stopped the last blocked line, or -1: the next line is tried on it first.
+    int lastHit = -1;
     // Where each cell's run of leaf indices begins in cellLeaves, and one past the last run.
     std::vector<int> cellStart;
     std::vector<int> cellLeaves;
