@@ -106,6 +106,7 @@ public:
 
     bool found() const { return found_; }
     const btVector3& from() const { return from_; }
+    const btVector3& to() const { return to_; }
     const RaycastHit& nearest() const { return nearest_; }
     btScalar nearestFraction() const { return nearestFraction_; }
     const Simulation& sim() const { return sim_; }
@@ -276,16 +277,66 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
         ForEachCell(b, b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
 }
 
+// Whether Bullet's ray-box test (btRayAabb) on a box of half size `half` about the origin
+// surely finds the segment entering it from outside at a fraction below 1: the source lies
+// outside on one axis only, the target past that face, and the segment crosses the face inside
+// the other two axes, all by more than `margin`, which lies far above the test's rounding. Then
+// the test's outcodes, entry and exits can only come out as a hit through that face.
+bool SurelyEnters(const btVector3& source, const btVector3& target, const btVector3& half, float margin) {
+    int k = -1;
+    for (int i = 0; i < 3; ++i) {
+        float a = std::fabs(source[i]);
+        if (a > half[i] + margin) {
+            if (k >= 0) return false;
+            k = i;
+        } else if (!(a < half[i] - margin)) {
+            return false;
+        }
+    }
+    if (k < 0) return false;
+    const float face = source[k] > 0 ? half[k] : -half[k];
+    const float past = source[k] > 0 ? face - target[k] : target[k] - face;
+    if (!(past > margin)) return false;
+    const float fraction = (face - source[k]) / (target[k] - source[k]);
+    for (int i = 0; i < 3; ++i)
+        if (i != k && !(std::fabs(source[i] + fraction * (target[i] - source[i])) < half[i] - margin)) return false;
+    return true;
+}
+
+// What the leaf's exact tests (its bounds, then the box in its own frame) would say of a line
+// that surely hits: both enter, and the line does not start inside the box.
+bool SurelyHitsBox(const RayQuery& query, const BatchLeaves::Box& box) {
+    const btVector3 &from = query.from(), &to = query.to();
+    return SurelyEnters(from - box.boundsCentre, to - box.boundsCentre, box.boundsHalf, box.margin) &&
+           SurelyEnters(box.pose.invXform(from), box.pose.invXform(to), box.half, box.margin);
+}
+
+// A thousandth of a percent of the largest coordinate or size of the box, its bounds or the batch.
+float SureMargin(const BatchLeaves::Box& box, const btBroadphaseProxy& proxy, float widen) {
+    float largest = 0;
+    for (int i = 0; i < 3; ++i)
+        largest = std::max({largest, std::fabs(box.pose.getOrigin()[i]) + box.half[i], std::fabs(proxy.m_aabbMin[i]),
+                            std::fabs(proxy.m_aabbMax[i])});
+    return std::max(widen, 1e-4f * largest);
+}
+
 // What of RayQuery::process stays the same through a batch, worked out once per leaf.
-BatchLeaves::Test PrepareLeaf(const RayQuery& query, const btBroadphaseProxy& proxy, BatchLeaves::Box& box) {
+BatchLeaves::Test PrepareLeaf(const RayQuery& query, const btBroadphaseProxy& proxy, BatchLeaves::Box& box,
+                              float widen) {
     const auto& o = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
     Side side;
     if (!query.Wanted(o, side)) return BatchLeaves::Test::Never;
     Collider* single = query.LoneBox(o, side);
     if (!single) return BatchLeaves::Test::Full;
     const btConvexInternalShape& shape = *Simulation::StateOf(*single).shape;
-    box = {query.sim().ShapePose(*single), static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), &shape,
-           single};
+    box.pose = query.sim().ShapePose(*single);
+    box.half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    box.shape = &shape;
+    box.collider = single;
+    // As btRayAabb works them out.
+    box.boundsHalf = (proxy.m_aabbMax - proxy.m_aabbMin) * btScalar(0.5);
+    box.boundsCentre = (proxy.m_aabbMax + proxy.m_aabbMin) * btScalar(0.5);
+    box.margin = SureMargin(box, proxy, widen);
     return BatchLeaves::Test::Box;
 }
 
@@ -294,10 +345,11 @@ bool LeafBlocks(RayQuery& query, BatchLeaves& b, int i) {
     const auto& proxy = *static_cast<const btBroadphaseProxy*>(b.leaves[std::size_t(i)].node->data);
     BatchLeaves::Test& test = b.tests[std::size_t(i)];
     BatchLeaves::Box& box = b.boxes[std::size_t(i)];
-    if (test == BatchLeaves::Test::Unknown) test = PrepareLeaf(query, proxy, box);
+    if (test == BatchLeaves::Test::Unknown) test = PrepareLeaf(query, proxy, box, b.widen);
     switch (test) {
         case BatchLeaves::Test::Never: return false;
         case BatchLeaves::Test::Box:
+            if (SurelyHitsBox(query, box)) return true;
             if (query.EntersBounds(proxy)) query.TestBox(box.pose, box.half, *box.shape, *box.collider);
             return query.found();
         default: query.process(&proxy); return query.found();
@@ -328,6 +380,7 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
     btVector3 lo = ToBt(min), hi = ToBt(max);
     float widen = Widening(lo, hi);
+    b.widen = widen;
     // The leaves of both trees whose widened bounds reach into the box.
     const btVector3 margin(widen, widen, widen);
     LeafList list(widen, b.leaves);

@@ -117,6 +117,10 @@ struct BatchLeaves {
         btVector3 half;
         const btConvexInternalShape* shape;
         Collider* collider;
+        // The leaf's bounds as Bullet's ray-box test takes them, and how far from every edge a
+        // line must pass for the quick test that it surely hits.
+        btVector3 boundsCentre, boundsHalf;
+        float margin;
     };
     static constexpr int kCells = 8;
     std::vector<Leaf> leaves;
@@ -125,6 +129,8 @@ struct BatchLeaves {
     std::vector<Box> boxes;
     // The leaf that stopped the last blocked line, or -1: the next line is tried on it first.
     int lastHit = -1;
+    // How much the box's bounds are widened: far above float rounding at the box's scale.
+    float widen = 0;
     // Where each cell's run of leaf indices begins in cellLeaves, and one past the last run.
     std::vector<int> cellStart;
     std::vector<int> cellLeaves;
