@@ -226,7 +226,7 @@ public:
 
     bool process(const btBroadphaseProxy* proxy) override {
         const btDbvtNode* node = static_cast<const btDbvtProxy*>(proxy)->leaf;
-        BatchLeaves::Leaf leaf{{}, {}, node};
+        BatchLeaves::Leaf leaf{{}, {}, node, {}};
         for (int i = 0; i < 3; ++i) {
             leaf.lo[i] = node->volume.Mins()[i] - widen_;
             leaf.hi[i] = node->volume.Maxs()[i] + widen_;
@@ -248,13 +248,19 @@ int CellOf(const BatchLeaves& b, int k, float v) {
 
 int CellIndex(int c0, int c1) { return c0 * BatchLeaves::kCells + c1; }
 
-template <class Each>
-void ForEachCell(const BatchLeaves& b, const BatchLeaves::Leaf& leaf, Each each) {
+// The leaf's run of cells along each axis across, first and last.
+void FindCells(const BatchLeaves& b, BatchLeaves::Leaf& leaf) {
     int a = b.across[0], c = b.across[1];
-    const int first0 = CellOf(b, 0, leaf.lo[a]), last0 = CellOf(b, 0, leaf.hi[a]);
-    const int first1 = CellOf(b, 1, leaf.lo[c]), last1 = CellOf(b, 1, leaf.hi[c]);
-    for (int c0 = first0; c0 <= last0; ++c0)
-        for (int c1 = first1; c1 <= last1; ++c1) each(CellIndex(c0, c1));
+    leaf.cells[0] = std::uint8_t(CellOf(b, 0, leaf.lo[a]));
+    leaf.cells[1] = std::uint8_t(CellOf(b, 0, leaf.hi[a]));
+    leaf.cells[2] = std::uint8_t(CellOf(b, 1, leaf.lo[c]));
+    leaf.cells[3] = std::uint8_t(CellOf(b, 1, leaf.hi[c]));
+}
+
+template <class Each>
+void ForEachCell(const BatchLeaves::Leaf& leaf, Each each) {
+    for (int c0 = leaf.cells[0]; c0 <= leaf.cells[1]; ++c0)
+        for (int c1 = leaf.cells[2]; c1 <= leaf.cells[3]; ++c1) each(CellIndex(c0, c1));
 }
 
 // Lists each leaf in the cells its widened bounds reach, by counting first.
@@ -268,13 +274,16 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
         b.cellsPerUnit[k] = size > 0 ? BatchLeaves::kCells / size : 0;
     }
     b.cellStart.assign(BatchLeaves::kCells * BatchLeaves::kCells + 1, 0);
-    for (const BatchLeaves::Leaf& leaf : b.leaves) ForEachCell(b, leaf, [&](int cell) { ++b.cellStart[cell + 1]; });
+    for (BatchLeaves::Leaf& leaf : b.leaves) {
+        FindCells(b, leaf);
+        ForEachCell(leaf, [&](int cell) { ++b.cellStart[std::size_t(cell) + 1]; });
+    }
     for (std::size_t i = 1; i < b.cellStart.size(); ++i) b.cellStart[i] += b.cellStart[i - 1];
     b.cellLeaves.resize(std::size_t(b.cellStart.back()));
     std::vector<int>& next = b.cellFill;
     next.assign(b.cellStart.begin(), b.cellStart.end() - 1);
     for (int i = 0; i < int(b.leaves.size()); ++i)
-        ForEachCell(b, b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
+        ForEachCell(b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
 }
 
 // Whether Bullet's ray-box test (btRayAabb) on a box of half size `half` about the origin
@@ -386,7 +395,8 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     LeafList list(widen, b.leaves);
     sim.broadphase().aabbTest(lo - margin, hi + margin, list);
     b.tests.assign(b.leaves.size(), BatchLeaves::Test::Unknown);
-    b.boxes.resize(b.leaves.size());
+    // Only grown: what a leaf's box holds is written at its first test.
+    if (b.boxes.size() < b.leaves.size()) b.boxes.resize(b.leaves.size());
     b.lastHit = -1;
     BuildGrid(b, lo, hi);
 }

@@ -108,6 +108,8 @@ struct BatchLeaves {
     struct Leaf {
         float lo[3], hi[3];
         const btDbvtNode* node;
+        // Its first and last cell along each axis across.
+        std::uint8_t cells[4];
     };
     // How a line is tested against a leaf, worked out at the leaf's first test of the batch.
     enum class Test : unsigned char { Unknown, Never, Box, Full };
@@ -123,6 +125,7 @@ struct BatchLeaves {
         float margin;
     };
     static constexpr int kCells = 8;
+    static_assert(kCells <= 256);
     std::vector<Leaf> leaves;
     // Per leaf, by its index in leaves.
     std::vector<Test> tests;
