@@ -106,7 +106,6 @@ public:
 
     bool found() const { return found_; }
     const btVector3& from() const { return from_; }
-    const btVector3& to() const { return to_; }
     const RaycastHit& nearest() const { return nearest_; }
     btScalar nearestFraction() const { return nearestFraction_; }
     const Simulation& sim() const { return sim_; }
@@ -314,8 +313,7 @@ bool SurelyEnters(const btVector3& source, const btVector3& target, const btVect
 
 // What the leaf's exact tests (its bounds, then the box in its own frame) would say of a line
 // that surely hits: both enter, and the line does not start inside the box.
-bool SurelyHitsBox(const RayQuery& query, const BatchLeaves::Box& box) {
-    const btVector3 &from = query.from(), &to = query.to();
+bool SurelyHitsBox(const btVector3& from, const btVector3& to, const BatchLeaves::Box& box) {
     return SurelyEnters(from - box.boundsCentre, to - box.boundsCentre, box.boundsHalf, box.margin) &&
            SurelyEnters(box.pose.invXform(from), box.pose.invXform(to), box.half, box.margin);
 }
@@ -358,7 +356,6 @@ bool LeafBlocks(RayQuery& query, BatchLeaves& b, int i) {
     switch (test) {
         case BatchLeaves::Test::Never: return false;
         case BatchLeaves::Test::Box:
-            if (SurelyHitsBox(query, box)) return true;
             if (query.EntersBounds(proxy)) query.TestBox(box.pose, box.half, *box.shape, *box.collider);
             return query.found();
         default: query.process(&proxy); return query.found();
@@ -401,15 +398,14 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     BuildGrid(b, lo, hi);
 }
 
-// Any leaf that blocks a line passes the quick overlap test, so it is listed in the line's
-// cell: trying the last line's blocker first, then the others, gives the same answer.
-bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
-    BatchLeaves& b = sim.batchLeaves();
-    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
-    btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
-    if (b.lastHit >= 0 && HitsLeaf(query, b, b.lastHit, lo, hi)) return true;
+// Tries each leaf the line may meet until one answers yes: the last line's blocker first, then
+// those of the line's cell. Any leaf that blocks a line passes the quick overlap test, so it is
+// listed in the line's cell: the order does not change the answer.
+template <class Test>
+bool AnyLeafNear(BatchLeaves& b, const btVector3& lo, const btVector3& hi, Test test) {
+    if (b.lastHit >= 0 && test(b.lastHit)) return true;
     auto hits = [&](int i) {
-        if (i == b.lastHit || !HitsLeaf(query, b, i, lo, hi)) return false;
+        if (i == b.lastHit || !test(i)) return false;
         b.lastHit = i;
         return true;
     };
@@ -424,6 +420,23 @@ bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) 
     for (int i = 0; i < int(b.leaves.size()); ++i)
         if (hits(i)) return true;
     return false;
+}
+
+// A line that surely meets a box already tested in this batch is answered without the exact
+// tests, and without setting up the ray query they need. Surely meeting a box means passing the
+// exact ones: the leaf's volume holds the bounds the line surely enters.
+bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
+    BatchLeaves& b = sim.batchLeaves();
+    const btVector3 start = ToBt(from), end = ToBt(to);
+    const btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
+    auto surely = [&](int i) {
+        const BatchLeaves::Leaf& leaf = b.leaves[std::size_t(i)];
+        return b.tests[std::size_t(i)] == BatchLeaves::Test::Box && Overlaps(leaf.lo, leaf.hi, lo, hi) &&
+               SurelyHitsBox(start, end, b.boxes[std::size_t(i)]);
+    };
+    if (AnyLeafNear(b, lo, hi, surely)) return true;
+    RayQuery query(sim, start, end, mask, nullptr, true);
+    return AnyLeafNear(b, lo, hi, [&](int i) { return HitsLeaf(query, b, i, lo, hi); });
 }
 
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {
