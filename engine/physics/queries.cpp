@@ -35,15 +35,48 @@ public:
     bool process(const btBroadphaseProxy* proxy) override {
         const auto& o = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         Side side;
-        if (!sim_.SideOf(o, side) || (side.collider && !Accepts(*side.collider))) return true;
-        // Nothing in this box can beat the nearest hit so far.
-        btScalar entry = nearestFraction_;
-        btVector3 ignored;
-        if (!btRayAabb(from_, to_, proxy->m_aabbMin, proxy->m_aabbMax, entry, ignored)) return true;
-        Collider* single = side.collider ? sim_.ColliderOf(&o, -1) : nullptr;
-        if (single && Simulation::StateOf(*single).shape->getShapeType() == BOX_SHAPE_PROXYTYPE) TestBox(*single);
+        if (!Wanted(o, side) || !EntersBounds(*proxy)) return true;
+        if (Collider* box = LoneBox(o, side)) TestBox(*box);
         else TestWithBullet(o);
         return true;
+    }
+
+    // Whether the object's colliders are ones this query reports.
+    bool Wanted(const btCollisionObject& o, Side& side) const {
+        return sim_.SideOf(o, side) && (!side.collider || Accepts(*side.collider));
+    }
+
+    // Nothing in this box can beat the nearest hit so far.
+    bool EntersBounds(const btBroadphaseProxy& proxy) const {
+        btScalar entry = nearestFraction_;
+        btVector3 ignored;
+        return btRayAabb(from_, to_, proxy.m_aabbMin, proxy.m_aabbMax, entry, ignored);
+    }
+
+    // The object's one collider when it is a box, tested here rather than by Bullet.
+    Collider* LoneBox(const btCollisionObject& o, const Side& side) const {
+        Collider* single = side.collider ? sim_.ColliderOf(&o, -1) : nullptr;
+        return single && Simulation::StateOf(*single).shape->getShapeType() == BOX_SHAPE_PROXYTYPE ? single : nullptr;
+    }
+
+    void TestBox(Collider& c) {
+        const btConvexInternalShape& shape = *Simulation::StateOf(c).shape;
+        TestBox(sim_.ShapePose(c), static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), shape, c);
+    }
+
+    void TestBox(const btTransform& pose, const btVector3& half, const btConvexInternalShape& shape, Collider& c) {
+        btScalar fraction = nearestFraction_;
+        btVector3 normal;
+        btVector3 localFrom = pose.invXform(from_);
+        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
+        // A zero normal means the segment starts inside; Bullet's normal points into the box.
+        if (normal.isZero()) return;
+        if (any_) {
+            // What Consider would ask, without the hit it would make.
+            found_ = fraction < nearestFraction_ && !Contains(shape, localFrom);
+            return;
+        }
+        Consider(c, fraction, pose.getBasis() * -normal);
     }
 
     bool Accepts(const Collider& c) const {
@@ -78,23 +111,6 @@ public:
     const Simulation& sim() const { return sim_; }
 
 private:
-    void TestBox(Collider& c) {
-        btTransform pose = sim_.ShapePose(c);
-        btVector3 half = static_cast<const btBoxShape&>(*Simulation::StateOf(c).shape).getHalfExtentsWithMargin();
-        btScalar fraction = nearestFraction_;
-        btVector3 normal;
-        btVector3 localFrom = pose.invXform(from_);
-        if (!btRayAabb(localFrom, pose.invXform(to_), -half, half, fraction, normal)) return;
-        // A zero normal means the segment starts inside; Bullet's normal points into the box.
-        if (normal.isZero()) return;
-        if (any_) {
-            // What Consider would ask, without the hit it would make.
-            found_ = fraction < nearestFraction_ && !Contains(*Simulation::StateOf(c).shape, localFrom);
-            return;
-        }
-        Consider(c, fraction, pose.getBasis() * -normal);
-    }
-
     void TestWithBullet(const btCollisionObject& o);
 
     const Simulation& sim_;
@@ -209,7 +225,7 @@ public:
 
     bool process(const btBroadphaseProxy* proxy) override {
         const btDbvtNode* node = static_cast<const btDbvtProxy*>(proxy)->leaf;
-        BatchLeaves::Leaf leaf{{}, {}, node};
+        BatchLeaves::Leaf leaf{{}, {}, node, {}};
         for (int i = 0; i < 3; ++i) {
             leaf.lo[i] = node->volume.Mins()[i] - widen_;
             leaf.hi[i] = node->volume.Maxs()[i] + widen_;
@@ -231,13 +247,19 @@ int CellOf(const BatchLeaves& b, int k, float v) {
 
 int CellIndex(int c0, int c1) { return c0 * BatchLeaves::kCells + c1; }
 
-template <class Each>
-void ForEachCell(const BatchLeaves& b, const BatchLeaves::Leaf& leaf, Each each) {
+// The leaf's run of cells along each axis across, first and last.
+void FindCells(const BatchLeaves& b, BatchLeaves::Leaf& leaf) {
     int a = b.across[0], c = b.across[1];
-    const int first0 = CellOf(b, 0, leaf.lo[a]), last0 = CellOf(b, 0, leaf.hi[a]);
-    const int first1 = CellOf(b, 1, leaf.lo[c]), last1 = CellOf(b, 1, leaf.hi[c]);
-    for (int c0 = first0; c0 <= last0; ++c0)
-        for (int c1 = first1; c1 <= last1; ++c1) each(CellIndex(c0, c1));
+    leaf.cells[0] = std::uint8_t(CellOf(b, 0, leaf.lo[a]));
+    leaf.cells[1] = std::uint8_t(CellOf(b, 0, leaf.hi[a]));
+    leaf.cells[2] = std::uint8_t(CellOf(b, 1, leaf.lo[c]));
+    leaf.cells[3] = std::uint8_t(CellOf(b, 1, leaf.hi[c]));
+}
+
+template <class Each>
+void ForEachCell(const BatchLeaves::Leaf& leaf, Each each) {
+    for (int c0 = leaf.cells[0]; c0 <= leaf.cells[1]; ++c0)
+        for (int c1 = leaf.cells[2]; c1 <= leaf.cells[3]; ++c1) each(CellIndex(c0, c1));
 }
 
 // Lists each leaf in the cells its widened bounds reach, by counting first.
@@ -251,20 +273,99 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
         b.cellsPerUnit[k] = size > 0 ? BatchLeaves::kCells / size : 0;
     }
     b.cellStart.assign(BatchLeaves::kCells * BatchLeaves::kCells + 1, 0);
-    for (const BatchLeaves::Leaf& leaf : b.leaves) ForEachCell(b, leaf, [&](int cell) { ++b.cellStart[cell + 1]; });
+    for (BatchLeaves::Leaf& leaf : b.leaves) {
+        FindCells(b, leaf);
+        ForEachCell(leaf, [&](int cell) { ++b.cellStart[std::size_t(cell) + 1]; });
+    }
     for (std::size_t i = 1; i < b.cellStart.size(); ++i) b.cellStart[i] += b.cellStart[i - 1];
     b.cellLeaves.resize(std::size_t(b.cellStart.back()));
     std::vector<int>& next = b.cellFill;
     next.assign(b.cellStart.begin(), b.cellStart.end() - 1);
     for (int i = 0; i < int(b.leaves.size()); ++i)
-        ForEachCell(b, b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
+        ForEachCell(b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
 }
 
-bool HitsLeaf(RayQuery& query, const BatchLeaves::Leaf& leaf, const btVector3& lo, const btVector3& hi) {
+// Whether Bullet's ray-box test (btRayAabb) on a box of half size `half` about the origin
+// surely finds the segment entering it from outside at a fraction below 1: the source lies
+// outside on one axis only, the target past that face, and the segment crosses the face inside
+// the other two axes, all by more than `margin`, which lies far above the test's rounding. Then
+// the test's outcodes, entry and exits can only come out as a hit through that face.
+bool SurelyEnters(const btVector3& source, const btVector3& target, const btVector3& half, float margin) {
+    int k = -1;
+    for (int i = 0; i < 3; ++i) {
+        float a = std::fabs(source[i]);
+        if (a > half[i] + margin) {
+            if (k >= 0) return false;
+            k = i;
+        } else if (!(a < half[i] - margin)) {
+            return false;
+        }
+    }
+    if (k < 0) return false;
+    const float face = source[k] > 0 ? half[k] : -half[k];
+    const float past = source[k] > 0 ? face - target[k] : target[k] - face;
+    if (!(past > margin)) return false;
+    const float fraction = (face - source[k]) / (target[k] - source[k]);
+    for (int i = 0; i < 3; ++i)
+        if (i != k && !(std::fabs(source[i] + fraction * (target[i] - source[i])) < half[i] - margin)) return false;
+    return true;
+}
+
+// What the leaf's exact tests (its bounds, then the box in its own frame) would say of a line
+// that surely hits: both enter, and the line does not start inside the box.
+bool SurelyHitsBox(const btVector3& from, const btVector3& to, const BatchLeaves::Box& box) {
+    return SurelyEnters(from - box.boundsCentre, to - box.boundsCentre, box.boundsHalf, box.margin) &&
+           SurelyEnters(box.pose.invXform(from), box.pose.invXform(to), box.half, box.margin);
+}
+
+// A thousandth of a percent of the largest coordinate or size of the box, its bounds or the batch.
+float SureMargin(const BatchLeaves::Box& box, const btBroadphaseProxy& proxy, float widen) {
+    float largest = 0;
+    for (int i = 0; i < 3; ++i)
+        largest = std::max({largest, std::fabs(box.pose.getOrigin()[i]) + box.half[i], std::fabs(proxy.m_aabbMin[i]),
+                            std::fabs(proxy.m_aabbMax[i])});
+    return std::max(widen, 1e-4f * largest);
+}
+
+// What of RayQuery::process stays the same through a batch, worked out once per leaf.
+BatchLeaves::Test PrepareLeaf(const RayQuery& query, const btBroadphaseProxy& proxy, BatchLeaves::Box& box,
+                              float widen) {
+    const auto& o = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    Side side;
+    if (!query.Wanted(o, side)) return BatchLeaves::Test::Never;
+    Collider* single = query.LoneBox(o, side);
+    if (!single) return BatchLeaves::Test::Full;
+    const btConvexInternalShape& shape = *Simulation::StateOf(*single).shape;
+    box.pose = query.sim().ShapePose(*single);
+    box.half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+    box.shape = &shape;
+    box.collider = single;
+    // As btRayAabb works them out.
+    box.boundsHalf = (proxy.m_aabbMax - proxy.m_aabbMin) * btScalar(0.5);
+    box.boundsCentre = (proxy.m_aabbMax + proxy.m_aabbMin) * btScalar(0.5);
+    box.margin = SureMargin(box, proxy, widen);
+    return BatchLeaves::Test::Box;
+}
+
+// RayQuery::process on the leaf, with the leaf's pose and size kept from its first test.
+bool LeafBlocks(RayQuery& query, BatchLeaves& b, int i) {
+    const auto& proxy = *static_cast<const btBroadphaseProxy*>(b.leaves[std::size_t(i)].node->data);
+    BatchLeaves::Test& test = b.tests[std::size_t(i)];
+    BatchLeaves::Box& box = b.boxes[std::size_t(i)];
+    if (test == BatchLeaves::Test::Unknown) test = PrepareLeaf(query, proxy, box, b.widen);
+    switch (test) {
+        case BatchLeaves::Test::Never: return false;
+        case BatchLeaves::Test::Box:
+            if (query.EntersBounds(proxy)) query.TestBox(box.pose, box.half, *box.shape, *box.collider);
+            return query.found();
+        default: query.process(&proxy); return query.found();
+    }
+}
+
+inline bool HitsLeaf(RayQuery& query, BatchLeaves& b, int i, const btVector3& lo, const btVector3& hi) {
+    const BatchLeaves::Leaf& leaf = b.leaves[std::size_t(i)];
     btScalar entry;
-    if (!Overlaps(leaf.lo, leaf.hi, lo, hi) || !Enters(query, *leaf.node, entry)) return false;
-    query.process(static_cast<const btBroadphaseProxy*>(leaf.node->data));
-    return query.found();
+    return Overlaps(leaf.lo, leaf.hi, lo, hi) && Enters(query, *leaf.node, entry) && LeafBlocks(query, b, i);
 }
 
 }  // namespace
@@ -276,33 +377,66 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     // Grown with room to spare when the trees hold more leaves than ever: the pools' colliders
     // reach new peaks now and then in steady frames, which should not allocate each time.
     std::size_t most = std::size_t(trees[0].m_leaves + trees[1].m_leaves);
-    if (b.leaves.capacity() < most) b.leaves.reserve(2 * most);
+    if (b.leaves.capacity() < most) {
+        b.leaves.reserve(2 * most);
+        b.tests.reserve(2 * most);
+        b.boxes.reserve(2 * most);
+    }
     const std::size_t listed = BatchLeaves::kCells * BatchLeaves::kCells * most;
     if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
     btVector3 lo = ToBt(min), hi = ToBt(max);
     float widen = Widening(lo, hi);
+    b.widen = widen;
     // The leaves of both trees whose widened bounds reach into the box.
     const btVector3 margin(widen, widen, widen);
     LeafList list(widen, b.leaves);
     sim.broadphase().aabbTest(lo - margin, hi + margin, list);
+    b.tests.assign(b.leaves.size(), BatchLeaves::Test::Unknown);
+    // Only grown: what a leaf's box holds is written at its first test.
+    if (b.boxes.size() < b.leaves.size()) b.boxes.resize(b.leaves.size());
+    b.lastHit = -1;
     BuildGrid(b, lo, hi);
 }
 
-bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
-    const BatchLeaves& b = sim.batchLeaves();
-    RayQuery query(sim, ToBt(from), ToBt(to), mask, nullptr, true);
-    btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
+// Tries each leaf the line may meet until one answers yes: the last line's blocker first, then
+// those of the line's cell. Any leaf that blocks a line passes the quick overlap test, so it is
+// listed in the line's cell: the order does not change the answer.
+template <class Test>
+bool AnyLeafNear(BatchLeaves& b, const btVector3& lo, const btVector3& hi, Test test) {
+    if (b.lastHit >= 0 && test(b.lastHit)) return true;
+    auto hits = [&](int i) {
+        if (i == b.lastHit || !test(i)) return false;
+        b.lastHit = i;
+        return true;
+    };
     int c0 = CellOf(b, 0, lo[b.across[0]]), c1 = CellOf(b, 1, lo[b.across[1]]);
     // A line within one cell meets only leaves listed there; any other looks at them all.
     if (c0 == CellOf(b, 0, hi[b.across[0]]) && c1 == CellOf(b, 1, hi[b.across[1]])) {
         int cell = CellIndex(c0, c1);
         for (int i = b.cellStart[std::size_t(cell)]; i < b.cellStart[std::size_t(cell) + 1]; ++i)
-            if (HitsLeaf(query, b.leaves[std::size_t(b.cellLeaves[std::size_t(i)])], lo, hi)) return true;
+            if (hits(b.cellLeaves[std::size_t(i)])) return true;
         return false;
     }
-    for (const BatchLeaves::Leaf& leaf : b.leaves)
-        if (HitsLeaf(query, leaf, lo, hi)) return true;
+    for (int i = 0; i < int(b.leaves.size()); ++i)
+        if (hits(i)) return true;
     return false;
+}
+
+// A line that surely meets a box already tested in this batch is answered without the exact
+// tests, and without setting up the ray query they need. Surely meeting a box means passing the
+// exact ones: the leaf's volume holds the bounds the line surely enters.
+bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
+    BatchLeaves& b = sim.batchLeaves();
+    const btVector3 start = ToBt(from), end = ToBt(to);
+    const btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
+    auto surely = [&](int i) {
+        const BatchLeaves::Leaf& leaf = b.leaves[std::size_t(i)];
+        return b.tests[std::size_t(i)] == BatchLeaves::Test::Box && Overlaps(leaf.lo, leaf.hi, lo, hi) &&
+               SurelyHitsBox(start, end, b.boxes[std::size_t(i)]);
+    };
+    if (AnyLeafNear(b, lo, hi, surely)) return true;
+    RayQuery query(sim, start, end, mask, nullptr, true);
+    return AnyLeafNear(b, lo, hi, [&](int i) { return HitsLeaf(query, b, i, lo, hi); });
 }
 
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {

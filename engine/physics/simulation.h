@@ -109,9 +109,32 @@ struct BatchLeaves {
     struct Leaf {
         float lo[3], hi[3];
         const btDbvtNode* node;
+        // Its first and last cell along each axis across.
+        std::uint8_t cells[4];
     };
-    static constexpr int kCells = 4;
+    // How a line is tested against a leaf, worked out at the leaf's first test of the batch.
+    enum class Test : unsigned char { Unknown, Never, Box, Full };
+    // A lone box collider's pose and size, as the exact box test reads them.
+    struct Box {
+        btTransform pose;
+        btVector3 half;
+        const btConvexInternalShape* shape;
+        Collider* collider;
+        // The leaf's bounds as Bullet's ray-box test takes them, and how far from every edge a
+        // line must pass for the quick test that it surely hits.
+        btVector3 boundsCentre, boundsHalf;
+        float margin;
+    };
+    static constexpr int kCells = 8;
+    static_assert(kCells <= 256);
     std::vector<Leaf> leaves;
+    // Per leaf, by its index in leaves.
+    std::vector<Test> tests;
+    std::vector<Box> boxes;
+    // The leaf that stopped the last blocked line, or -1: the next line is tried on it first.
+    int lastHit = -1;
+    // How much the box's bounds are widened: far above float rounding at the box's scale.
+    float widen = 0;
     // Where each cell's run of leaf indices begins in cellLeaves, and one past the last run.
     std::vector<int> cellStart;
     std::vector<int> cellLeaves;

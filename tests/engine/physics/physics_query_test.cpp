@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "tests/engine/physics/physics_fixture.h"
 
@@ -290,6 +293,56 @@ TEST_F(CrowdedQueries, ABatchOfLinecastsAgreesWithSingleLinecasts) {
             EXPECT_LT(hits, 980) << "and missed";
         }
     }
+}
+
+// A batch answers most lines back along z from a quick test that they surely hit a box, and
+// leaves lines near a box's edges and faces to the exact test: far from the origin, on boxes
+// turned by a little or by right angles and a little, lines grazing the edges seen along z,
+// starting just before or inside the front face and ending just short of it or past it must
+// all be answered as the single cast answers them.
+TEST_F(PhysicsQueries, ABatchAnswersLinesGrazingTurnedBoxesAsTheSingleCast) {
+    const struct {
+        eng::Vector3 euler, size;
+    } boxes[] = {
+        {{0, 0, 0}, {1.65f, 1.65f, 1.65f}},      {{0.7f, 0, 0}, {1.65f, 1.65f, 1.65f}},
+        {{-90, 180, 0}, {0.3f, 4, 1}},           {{-90.7f, 90, 0.3f}, {1.65f, 1.65f, 1.65f}},
+        {{45, 30, 10}, {2, 0.5f, 3}},            {{0, 0, 89.3f}, {1, 2, 0.2f}},
+    };
+    std::vector<std::array<eng::Vector3, 8>> corners;
+    for (std::size_t b = 0; b < std::size(boxes); ++b) {
+        eng::Vector3 at(8.f * float(b), 2, 500);
+        eng::GameObject* go = Box("Block", at, boxes[b].size);
+        eng::Quaternion turn = eng::Euler(boxes[b].euler.x, boxes[b].euler.y, boxes[b].euler.z);
+        go->transform().SetRotation(turn);
+        std::array<eng::Vector3, 8>& c = corners.emplace_back();
+        for (int i = 0; i < 8; ++i) {
+            eng::Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            c[std::size_t(i)] = at + turn * (sign * boxes[b].size * 0.5f);
+        }
+    }
+    Steps(3);
+    std::mt19937 random(5);
+    auto pick = [&](auto&& list) { return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]; };
+    const float offsets[] = {-2e-3f, -3e-5f, -1e-6f, 0, 1e-6f, 3e-5f, 2e-3f, 0.2f, -0.2f};
+    eng::LinecastBatch batch({-10, -10, 380}, {60, 14, 620});
+    int hits = 0, lines = 0;
+    for (const std::array<eng::Vector3, 8>& c : corners) {
+        float top = -1e9f, bottom = 1e9f;
+        for (const eng::Vector3& p : c) top = std::max(top, p.z), bottom = std::min(bottom, p.z);
+        for (int i = 0; i < 3000; ++i, ++lines) {
+            // A point on one of the box's edges, seen along z, moved a little across.
+            eng::Vector3 a = c[std::size_t(pick(std::array{0, 1, 2, 3, 4, 5, 6, 7}))];
+            eng::Vector3 e = c[std::size_t(pick(std::array{0, 1, 2, 3, 4, 5, 6, 7}))];
+            eng::Vector3 p = a + (e - a) * std::uniform_real_distribution<float>(0, 1)(random);
+            eng::Vector3 from(p.x + pick(offsets), p.y + pick(offsets), top + pick(std::array{2.f, 1e-3f, 3e-5f, 0.f, -3e-5f}));
+            eng::Vector3 to(from.x, from.y, pick(std::array{top + 3e-5f, top - 3e-5f, top - 1e-3f, bottom, bottom - 50}));
+            bool single = eng::Physics::Linecast(from, to);
+            ASSERT_EQ(batch.Linecast(from, to), single) << "box " << (&c - corners.data()) << ", line " << i;
+            hits += single;
+        }
+    }
+    EXPECT_GT(hits, lines / 4) << "most lines graze a box";
+    EXPECT_LT(hits, lines * 9 / 10) << "and some miss it";
 }
 
 TEST_F(PhysicsQueries, ABatchRefusesWhatTheSingleCastRefuses) {
