@@ -5,6 +5,7 @@
 // class tree. A hit still casts, so the pointer is exactly dynamic_cast's.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 
 namespace eng {
@@ -16,14 +17,22 @@ T* MemoCast(From* p) {
         const std::type_info* type;
         bool converts;
     };
-    // Fixed room: past it, types are cast as usual, and nothing is ever allocated.
-    static thread_local std::array<Known, 32> known;
+    // Found by the type's address (open addressing); fixed room, kept under three quarters full:
+    // past it, types are cast as usual, and nothing is ever allocated.
+    constexpr std::size_t kSlots = 64, kMostKnown = 48;
+    static thread_local std::array<Known, kSlots> known{};
     static thread_local std::size_t count = 0;
     const std::type_info* type = &typeid(*p);
-    for (std::size_t i = 0; i < count; ++i)
-        if (known[i].type == type) return known[i].converts ? dynamic_cast<T*>(p) : nullptr;
+    std::size_t slot = std::size_t((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58);
+    while (known[slot].type) {
+        if (known[slot].type == type) return known[slot].converts ? dynamic_cast<T*>(p) : nullptr;
+        slot = (slot + 1) % kSlots;
+    }
     T* cast = dynamic_cast<T*>(p);
-    if (count < known.size()) known[count++] = {type, cast != nullptr};
+    if (count < kMostKnown) {
+        known[slot] = {type, cast != nullptr};
+        ++count;
+    }
     return cast;
 }
 
