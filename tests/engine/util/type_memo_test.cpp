@@ -17,6 +17,9 @@ struct Target : Base {};
 struct Derived : Target {};
 // Target second in the bases: a cast must move the pointer.
 struct Mixed : Other, Target {};
+// Base twice over: from either Base the cast reaches the one Target, moving each pointer by
+// different bytes.
+struct Twice : Other, Derived {};
 
 // Remembered answers stay dynamic_cast's, pointer included, however the types come in turn.
 TEST(MemoCast, GivesDynamicCastsAnswerOnEveryRepeat) {
@@ -27,9 +30,12 @@ TEST(MemoCast, GivesDynamicCastsAnswerOnEveryRepeat) {
     objects.push_back(std::make_unique<Base>());
     auto mixed = std::make_unique<Mixed>();
     Other* mixedAsOther = mixed.get();
+    Twice twice;
     for (int round = 0; round < 3; ++round) {
         for (const auto& o : objects) EXPECT_EQ(eng::MemoCast<Target>(o.get()), dynamic_cast<Target*>(o.get()));
         EXPECT_EQ(eng::MemoCast<Target>(mixedAsOther), static_cast<Target*>(mixed.get()));
+        for (Base* side : {static_cast<Base*>(static_cast<Other*>(&twice)), static_cast<Base*>(static_cast<Derived*>(&twice))})
+            EXPECT_EQ(eng::MemoCast<Target>(side), dynamic_cast<Target*>(side)) << static_cast<void*>(side);
         EXPECT_EQ(eng::MemoCast<Derived>(objects[1].get()), nullptr);
         EXPECT_EQ(eng::MemoCast<Target>(static_cast<Base*>(nullptr)), nullptr);
     }
