@@ -58,6 +58,12 @@ public:
 
 private:
     eng::Transform* Pivot() const { return rizeny.parent ? rizeny.parent.get() : rizeny.objekt.get(); }
+    const eng::Quaternion& OffsetRotace();
+
+    // The offset's rotation as worked out for the angles it was worked out from.
+    eng::Vector3 offsetUhly_{0};
+    eng::Quaternion offsetRotace_{1, 0, 0, 0};
+    bool offsetSpocten_ = false;
 };
 
 // The older generation: no offsets, found by tag once.

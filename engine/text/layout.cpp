@@ -25,6 +25,9 @@ struct LineInfo {
 
 // Kept between calls so that a warm layout reuses their capacity instead of allocating.
 struct Scratch {
+    // The open tags' colours and sizes; a level is written when a tag opens it, before any read.
+    std::array<Color, kMaxTagDepth + 1> colors;
+    std::array<int, kMaxTagDepth + 1> sizes;
     std::vector<std::uint32_t> activeTags;
     std::vector<LineInfo> lines;
     std::vector<std::uint16_t> quadSizes;  // font size of each quad in out
@@ -39,7 +42,7 @@ Scratch& TheScratch() {
 // The style where the text is: the Style's, overridden by the open tags.
 class RichState {
 public:
-    explicit RichState(const Style& style) : baseBold_(style.bold) {
+    RichState(const Style& style, Scratch& scratch) : colors_(scratch.colors), sizes_(scratch.sizes), baseBold_(style.bold) {
         colors_[0] = style.color;
         sizes_[0] = FontAtlas::ClampPixelSize(style.fontSize);
     }
@@ -67,8 +70,8 @@ private:
         }
     }
 
-    std::array<Color, kMaxTagDepth + 1> colors_{};
-    std::array<int, kMaxTagDepth + 1> sizes_{};
+    std::array<Color, kMaxTagDepth + 1>& colors_;
+    std::array<int, kMaxTagDepth + 1>& sizes_;
     int colorDepth_ = 0, sizeDepth_ = 0, boldDepth_ = 0;
     bool baseBold_;
 };
@@ -82,7 +85,7 @@ public:
           texel_(1.f / float(atlas.width()), 1.f / float(atlas.height())),
           out_(out),
           s_(scratch),
-          state_(style) {
+          state_(style, scratch) {
         out_.clear();
         s_.lines.clear();
         s_.quadSizes.clear();

@@ -71,23 +71,27 @@ struct LayoutFor {
     std::uint32_t drawn;
 };
 
-// Lays out rt's grid and builds its graphic's geometry, then the same below, in walk order. A
-// subtree still as the last pass left it for the same scale, atlas and drawing count is passed
-// over: nothing in it changed, so nothing in it is stale. Placements are left to the walks
-// that read them.
+// A subtree still as the last pass left it for the same scale, atlas and drawing count:
+// nothing in it changed, so nothing in it is stale.
+bool AsLeft(RectTransform& rt, const LayoutFor& pass) {
+    const RectTransform::LaidOut& memo = rt.laidOut();
+    return memo.subtree == rt.subtreeVersion() && memo.atlas == pass.atlas && memo.pixelsPerUnit == pass.pixelsPerUnit &&
+           memo.drawn == pass.drawn;
+}
+
+// Lays out rt's grid and builds its graphic's geometry, then the same below, in walk order;
+// subtrees as they were left are passed over (tested here, before the call: most of a changed
+// node's children are). Placements are left to the walks that read them.
 void LayOutNode(RectTransform& rt, const LayoutFor& pass) {
-    RectTransform::LaidOut& memo = rt.laidOut();
-    if (memo.subtree == rt.subtreeVersion() && memo.atlas == pass.atlas && memo.pixelsPerUnit == pass.pixelsPerUnit &&
-        memo.drawn == pass.drawn)
-        return;
     if (GridLayoutGroup* grid = rt.layoutGroup(); grid && grid->enabled()) grid->LayOutIfChanged();
     // A change made while the children are laid out (a grid below) leaves this to be looked at again.
     std::uint64_t seen = rt.subtreeVersion();
     if (Graphic* g = rt.graphic(); g && g->enabled()) g->Geometry(rt, pass.pixelsPerUnit);
     const auto& children = rt.children();
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (RectTransform* child = AsRect(children[i]); child && child->gameObject().activeSelf()) LayOutNode(*child, pass);
-    memo = {seen, pass.atlas, pass.pixelsPerUnit, pass.drawn};
+        if (RectTransform* child = AsRect(children[i]); child && child->gameObject().activeSelf() && !AsLeft(*child, pass))
+            LayOutNode(*child, pass);
+    rt.laidOut() = {seen, pass.atlas, pass.pixelsPerUnit, pass.drawn};
 }
 
 }  // namespace
@@ -128,7 +132,8 @@ void CanvasDrawer::LayOutCanvas(Canvas& canvas) {
     if (!root) return;
     if (!root->gameObject().activeInHierarchy()) return;
     float pixelsPerUnit = canvas.renderMode() == RenderMode::ScreenSpaceOverlay ? canvas.scaleFactor() : 1.f;
-    LayOutNode(*root, {pixelsPerUnit, text::FontAtlas::Get().generation(), drawn_});
+    const LayoutFor pass{pixelsPerUnit, text::FontAtlas::Get().generation(), drawn_};
+    if (!AsLeft(*root, pass)) LayOutNode(*root, pass);
 }
 
 void CanvasDrawer::Build(Canvas& canvas, CanvasDraw& out) {

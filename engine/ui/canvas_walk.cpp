@@ -49,7 +49,7 @@ const std::vector<WalkedGraphics::Entry>& GraphicsOf(RectTransform& root, Walked
     std::uint64_t before = root.walkVersion();
     kept.entries.clear();
     WalkCanvas(root, [&kept](RectTransform& rt, const ClipRect& clip) {
-        if (rt.graphic()) kept.entries.push_back({&rt, clip});
+        if (rt.graphic()) kept.entries.push_back({&rt, clip, {}});
     });
     // A grid that laid out during the walk changed what it found below: found again next time.
     kept.valid = root.walkVersion() == before;

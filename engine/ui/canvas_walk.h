@@ -20,6 +20,18 @@ struct ClipRect {
     bool Contains(Vector2 p) const { return !on || (p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y); }
 };
 
+// A ray cast target's rect as a box in canvas space, worked out for one placement and rect
+// (versions 0: not yet). Usable only while the rect lies in the canvas plane, its z axis
+// along the canvas's, and its in-plane scales are within a hundredfold of each other: then
+// where a ray meets the canvas plane tells, up to rounding, where it meets the rect.
+struct TargetBox {
+    std::uint32_t placement = 0;
+    std::uint32_t geometry = 0;
+    bool usable = false;
+    Vector2 min{0}, max{0};
+    float reach = 0;  // the box's largest coordinate
+};
+
 // What a canvas's walk found that ray casts need: each walked object with a graphic, in walk
 // order, with the clip it is under. Kept by the canvas while nothing below it changed; a copy
 // starts empty.
@@ -27,6 +39,7 @@ struct WalkedGraphics {
     struct Entry {
         RectTransform* rt;
         ClipRect clip;
+        mutable TargetBox box;
     };
     std::vector<Entry> entries;
     std::uint64_t walk = 0;       // the root's walk version they were found at

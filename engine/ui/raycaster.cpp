@@ -14,6 +14,14 @@ namespace eng::ui {
 namespace {
 
 constexpr float kOverlayRayStart = -100000.f;
+// A ray with less of its length than this across the canvas plane grazes it: its targets are
+// all tested exactly.
+constexpr float kSteepest = 0.01f;
+// How far, as a share of the coordinates involved, a target's box must be from where the ray
+// meets the plane to be passed over: far beyond what rounding in the exact test can move a hit.
+constexpr float kMissMargin = 1e-3f;
+// The largest squared ratio of a usable target's in-plane scales.
+constexpr float kMostSkew = 1e4f;
 
 // A canvas to test with its walked graphics, with what orders it among the others, and the
 // world-to-canvas matrix both the ordering and the hit tests use.
@@ -42,9 +50,67 @@ bool CastsBefore(const CanvasCast& a, const CanvasCast& b) {
     return a.index > b.index;
 }
 
+float Largest(Vector2 v) { return std::max(std::fabs(v.x), std::fabs(v.y)); }
+float Largest(Vector3 v) { return std::max(Largest(Vector2(v)), std::fabs(v.z)); }
+
+// Where a canvas-space ray meets the canvas plane, with the size of the coordinates that got it.
+struct PlaneHit {
+    bool valid = false;
+    Vector2 point{0};
+    float reach = 0;
+};
+
+PlaneHit MeetCanvasPlane(Vector3 origin, Vector3 direction) {
+    PlaneHit h;
+    float length = Magnitude(direction);
+    if (!(std::fabs(direction.z) >= kSteepest * length)) return h;
+    float t = -origin.z / direction.z;
+    h.point = Vector2(origin) + Vector2(direction) * t;
+    h.reach = Largest(origin) + std::fabs(t) * length + Largest(h.point);
+    h.valid = std::isfinite(h.reach);
+    return h;
+}
+
+// The in-plane part of m neither flattened nor badly skewed: with s1 >= s2 its scales,
+// (s1² + s2²)² <= (k + 3) s1² s2² holds for s1² up to about k s2².
+bool InPlaneTame(const Matrix4& m) {
+    Vector2 a(m[0]), b(m[1]);
+    float aa = glm::dot(a, a), bb = glm::dot(b, b), ab = glm::dot(a, b);
+    float det = aa * bb - ab * ab, trace = aa + bb;
+    return det > 0 && trace * trace <= (kMostSkew + 3) * det;
+}
+
+void Refresh(TargetBox& box, RectTransform& rt) {
+    const RectTransform::CanvasPlacement& p = rt.placement();
+    if (box.placement == p.version && box.geometry == rt.geometryVersion()) return;
+    box.placement = p.version;
+    box.geometry = rt.geometryVersion();
+    const Matrix4& m = p.toCanvas;
+    box.usable = m[0].z == 0 && m[1].z == 0 && m[3].z == 0 && m[2].x == 0 && m[2].y == 0 && m[2].z != 0 && InPlaneTame(m);
+    if (!box.usable) return;
+    ClipRect r = Narrow({}, rt);
+    box.min = r.min;
+    box.max = r.max;
+    box.reach = std::max(Largest(r.min), Largest(r.max));
+    box.usable = std::isfinite(box.reach);
+}
+
+// True only when the ray meets the canvas plane so far outside the target's box that the exact
+// test cannot hit it; otherwise the exact test decides.
+bool PlainlyMissed(const WalkedGraphics::Entry& e, const PlaneHit& hit) {
+    if (!hit.valid) return false;
+    Refresh(e.box, *e.rt);
+    if (!e.box.usable) return false;
+    float margin = kMissMargin * (hit.reach + e.box.reach);
+    Vector2 p = hit.point;
+    return p.x < e.box.min.x - margin || p.x > e.box.max.x + margin || p.y < e.box.min.y - margin ||
+           p.y > e.box.max.y + margin;
+}
+
 void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResult>& out) {
     Vector3 origin(cast.fromWorld * Vector4(cast.ray.origin, 1));
     Vector3 direction(cast.fromWorld * Vector4(cast.ray.direction, 0));
+    const PlaneHit onPlane = MeetCanvasPlane(origin, direction);
     std::size_t first = out.size();
     int depth = 0;
     for (const WalkedGraphics::Entry& e : *cast.graphics) {
@@ -52,7 +118,7 @@ void CastCanvas(const CanvasCast& cast, Vector2 screen, std::vector<RaycastResul
         Graphic* g = rt.graphic();
         if (!g || !g->enabled()) continue;
         int drawIndex = depth++;
-        if (!g->raycastTarget()) continue;
+        if (!g->raycastTarget() || PlainlyMissed(e, onPlane)) continue;
         const Matrix4& fromCanvas = FromCanvas(rt);
         Vector3 o(fromCanvas * Vector4(origin, 1)), d(fromCanvas * Vector4(direction, 0));
         float t;

@@ -1,25 +1,15 @@
 #include "engine/xr/xr.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/world.h"
 
 namespace eng::xr {
 namespace {
 
-struct DeviceValues {
-    std::array<bool, std::size_t(BoolFeature::Count)> bools{};
-    std::array<float, std::size_t(FloatFeature::Count)> floats{};
-    std::array<Vector2, std::size_t(Vector2Feature::Count)> vectors2{};
-    std::array<Vector3, std::size_t(Vector3Feature::Count)> vectors3{};
-    std::array<Quaternion, std::size_t(QuaternionFeature::Count)> rotations{};
-    DeviceValues() { rotations.fill(Quaternion(1, 0, 0, 0)); }
-};
-
 struct Connected {
     InputDevice device;
-    DeviceValues values;
+    FeatureValues values;
 };
 
 struct State : Service {
@@ -54,7 +44,7 @@ Connected* Find(int id) {
 bool IsController(const InputDevice& d) { return d.Has(HeldInHand) || d.Has(Controller); }
 
 template <class T, class F, std::size_t N>
-bool Read(const InputDevice& device, const std::array<T, N> DeviceValues::*field, F f, bool controllerOnly, T& out) {
+bool ReadOne(const InputDevice& device, const std::array<T, N> FeatureValues::*field, F f, bool controllerOnly, T& out) {
     const Connected* c = Find(device.id);
     if (!c || (controllerOnly && !IsController(c->device))) return false;
     out = (c->values.*field)[std::size_t(f)];
@@ -62,7 +52,7 @@ bool Read(const InputDevice& device, const std::array<T, N> DeviceValues::*field
 }
 
 template <class T, class F, std::size_t N>
-void Write(int id, std::array<T, N> DeviceValues::*field, F f, T value) {
+void Write(int id, std::array<T, N> FeatureValues::*field, F f, T value) {
     if (Connected* c = Find(id)) (c->values.*field)[std::size_t(f)] = value;
 }
 
@@ -161,26 +151,36 @@ Event<InputDevice>& XR::deviceConnected() { return S().connected; }
 Event<InputDevice>& XR::deviceDisconnected() { return S().disconnected; }
 
 bool XR::TryGetFeatureValue(const InputDevice& device, BoolFeature f, bool& out) {
-    return Read(device, &DeviceValues::bools, f, true, out);
+    return ReadOne(device, &FeatureValues::bools, f, true, out);
 }
 bool XR::TryGetFeatureValue(const InputDevice& device, FloatFeature f, float& out) {
-    return Read(device, &DeviceValues::floats, f, true, out);
+    return ReadOne(device, &FeatureValues::floats, f, true, out);
 }
 bool XR::TryGetFeatureValue(const InputDevice& device, Vector2Feature f, Vector2& out) {
-    return Read(device, &DeviceValues::vectors2, f, true, out);
+    return ReadOne(device, &FeatureValues::vectors2, f, true, out);
 }
 bool XR::TryGetFeatureValue(const InputDevice& device, Vector3Feature f, Vector3& out) {
-    return Read(device, &DeviceValues::vectors3, f, false, out);
+    return ReadOne(device, &FeatureValues::vectors3, f, false, out);
 }
 bool XR::TryGetFeatureValue(const InputDevice& device, QuaternionFeature f, Quaternion& out) {
-    return Read(device, &DeviceValues::rotations, f, false, out);
+    return ReadOne(device, &FeatureValues::rotations, f, false, out);
 }
 
-void XR::SetFeature(int id, BoolFeature f, bool value) { Write(id, &DeviceValues::bools, f, value); }
-void XR::SetFeature(int id, FloatFeature f, float value) { Write(id, &DeviceValues::floats, f, value); }
-void XR::SetFeature(int id, Vector2Feature f, Vector2 value) { Write(id, &DeviceValues::vectors2, f, value); }
-void XR::SetFeature(int id, Vector3Feature f, Vector3 value) { Write(id, &DeviceValues::vectors3, f, value); }
-void XR::SetFeature(int id, QuaternionFeature f, Quaternion value) { Write(id, &DeviceValues::rotations, f, value); }
+DeviceReading XR::Read(const InputDevice& device) {
+    DeviceReading r;
+    if (const Connected* c = Find(device.id)) {
+        r.connected_ = true;
+        r.controller_ = IsController(c->device);
+        r.values_ = c->values;
+    }
+    return r;
+}
+
+void XR::SetFeature(int id, BoolFeature f, bool value) { Write(id, &FeatureValues::bools, f, value); }
+void XR::SetFeature(int id, FloatFeature f, float value) { Write(id, &FeatureValues::floats, f, value); }
+void XR::SetFeature(int id, Vector2Feature f, Vector2 value) { Write(id, &FeatureValues::vectors2, f, value); }
+void XR::SetFeature(int id, Vector3Feature f, Vector3 value) { Write(id, &FeatureValues::vectors3, f, value); }
+void XR::SetFeature(int id, QuaternionFeature f, Quaternion value) { Write(id, &FeatureValues::rotations, f, value); }
 
 Quaternion XR::headRotation() { return S().head; }
 void XR::SetHeadRotation(Quaternion rotation) { S().head = rotation; }

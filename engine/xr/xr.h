@@ -2,6 +2,7 @@
 // The XR layer. No headset runtime is present on a desktop: the layer is simulated, and
 // tests and input scripts say what a loader start does, which devices are connected and
 // what their buttons, axes and poses read. The state belongs to the current world.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,40 @@ enum class FloatFeature { Trigger, Grip, Count };
 enum class Vector2Feature { Primary2DAxis, Count };
 enum class Vector3Feature { DeviceVelocity, DeviceAngularAcceleration, Count };
 enum class QuaternionFeature { DeviceRotation, Count };
+
+// A device's feature values, by kind and feature.
+struct FeatureValues {
+    std::array<bool, std::size_t(BoolFeature::Count)> bools{};
+    std::array<float, std::size_t(FloatFeature::Count)> floats{};
+    std::array<Vector2, std::size_t(Vector2Feature::Count)> vectors2{};
+    std::array<Vector3, std::size_t(Vector3Feature::Count)> vectors3{};
+    std::array<Quaternion, std::size_t(QuaternionFeature::Count)> rotations{};
+    FeatureValues() { rotations.fill(Quaternion(1, 0, 0, 0)); }
+};
+
+// One device's values read at once, answering each feature as TryGetFeatureValue answered
+// when it was read: a reader of many features looks the device up once.
+class DeviceReading {
+public:
+    bool TryGetFeatureValue(BoolFeature f, bool& out) const { return Get(values_.bools, f, true, out); }
+    bool TryGetFeatureValue(FloatFeature f, float& out) const { return Get(values_.floats, f, true, out); }
+    bool TryGetFeatureValue(Vector2Feature f, Vector2& out) const { return Get(values_.vectors2, f, true, out); }
+    bool TryGetFeatureValue(Vector3Feature f, Vector3& out) const { return Get(values_.vectors3, f, false, out); }
+    bool TryGetFeatureValue(QuaternionFeature f, Quaternion& out) const { return Get(values_.rotations, f, false, out); }
+
+private:
+    friend class XR;
+    template <class T, class F, std::size_t N>
+    bool Get(const std::array<T, N>& values, F f, bool controllerOnly, T& out) const {
+        if (!connected_ || (controllerOnly && !controller_)) return false;
+        out = values[std::size_t(f)];
+        return true;
+    }
+
+    bool connected_ = false;
+    bool controller_ = false;
+    FeatureValues values_;
+};
 
 struct InputSubsystem {
     std::string text;
@@ -101,6 +136,9 @@ public:
     static bool TryGetFeatureValue(const InputDevice& device, Vector2Feature f, Vector2& out);
     static bool TryGetFeatureValue(const InputDevice& device, Vector3Feature f, Vector3& out);
     static bool TryGetFeatureValue(const InputDevice& device, QuaternionFeature f, Quaternion& out);
+
+    // Every feature of the device as it reads now (nothing when it is not connected).
+    static DeviceReading Read(const InputDevice& device);
 
     // Simulation side: what a connected device reads from now on (ignored for unknown ids).
     static void SetFeature(int id, BoolFeature f, bool value);

@@ -10,9 +10,14 @@ namespace {
 using eng::xr::BoolFeature;
 using eng::xr::FloatFeature;
 
-bool Zmacknuto(const eng::xr::InputDevice& d, BoolFeature f) {
+bool Zmacknuto(const eng::xr::DeviceReading& r, BoolFeature f) {
     bool v = false;
-    return XR_Ovladac::HodnotaBool(d, f, v) && v;
+    return r.TryGetFeatureValue(f, v) && v;
+}
+
+float Analog(const eng::xr::DeviceReading& r, FloatFeature f) {
+    float v = 0;
+    return r.TryGetFeatureValue(f, v) && std::fabs(v) > 1e-4f ? v : 0.f;
 }
 
 }  // namespace
@@ -53,25 +58,22 @@ void XR_Ovladac::Update() {
     for (const auto& d : ovladacVstup) Precti(d);
 }
 
-float XR_Ovladac::Analog(const eng::xr::InputDevice& d, FloatFeature f) {
-    float v = 0;
-    return HodnotaFloat(d, f, v) && std::fabs(v) > 1e-4f ? v : 0.f;
-}
-
+// The device is looked up once; its values are what it read when the frame's reading began.
 void XR_Ovladac::Precti(const eng::xr::InputDevice& d) {
-    primary.hodnota = Zmacknuto(d, BoolFeature::PrimaryButton);
+    const eng::xr::DeviceReading r = eng::xr::XR::Read(d);
+    primary.hodnota = Zmacknuto(r, BoolFeature::PrimaryButton);
     Hrana(primary.hodnota, primary.stav, primary.metody, primaryZmacknuto);
-    secondary.hodnota = Zmacknuto(d, BoolFeature::SecondaryButton);
+    secondary.hodnota = Zmacknuto(r, BoolFeature::SecondaryButton);
     Hrana(secondary.hodnota, secondary.stav, secondary.metody, secondaryZmacknuto);
-    trigger.hodnota = Analog(d, FloatFeature::Trigger);
-    Hrana(Zmacknuto(d, BoolFeature::TriggerButton), trigger.stav, trigger.metody, triggerZmacknuto);
-    grip.hodnota = Analog(d, FloatFeature::Grip);
-    Hrana(Zmacknuto(d, BoolFeature::GripButton), grip.stav, grip.metody, gripZmacknuto);
-    if (!HodnotaVector2(d, eng::xr::Vector2Feature::Primary2DAxis, thumbstick.hodnota)) thumbstick.hodnota = {0, 0};
-    Hrana(Zmacknuto(d, BoolFeature::Primary2DAxisClick), thumbstick.stav, thumbstick.metody, joystickZmacknuto);
-    if (!HodnotaQuaternion(d, eng::xr::QuaternionFeature::DeviceRotation, ovladac.orientace))
+    trigger.hodnota = Analog(r, FloatFeature::Trigger);
+    Hrana(Zmacknuto(r, BoolFeature::TriggerButton), trigger.stav, trigger.metody, triggerZmacknuto);
+    grip.hodnota = Analog(r, FloatFeature::Grip);
+    Hrana(Zmacknuto(r, BoolFeature::GripButton), grip.stav, grip.metody, gripZmacknuto);
+    if (!r.TryGetFeatureValue(eng::xr::Vector2Feature::Primary2DAxis, thumbstick.hodnota)) thumbstick.hodnota = {0, 0};
+    Hrana(Zmacknuto(r, BoolFeature::Primary2DAxisClick), thumbstick.stav, thumbstick.metody, joystickZmacknuto);
+    if (!r.TryGetFeatureValue(eng::xr::QuaternionFeature::DeviceRotation, ovladac.orientace))
         ovladac.orientace = eng::Quaternion(1, 0, 0, 0);
-    if (!HodnotaVector3(d, eng::xr::Vector3Feature::DeviceVelocity, ovladac.velocity)) ovladac.velocity = {0, 0, 0};
+    if (!r.TryGetFeatureValue(eng::xr::Vector3Feature::DeviceVelocity, ovladac.velocity)) ovladac.velocity = {0, 0, 0};
 }
 
 void XR_Ovladac::Hrana(bool zmacknuto, StavNastaveni& stav, MetodyNastaveni& metody, bool& pamet) {
@@ -95,11 +97,12 @@ void XR_Ovladac::Hrana(bool zmacknuto, StavNastaveni& stav, MetodyNastaveni& met
 
 bool XR_Ovladac::ZmacknulJsemNeco() const {
     for (const auto& d : ovladacVstup) {
+        const eng::xr::DeviceReading r = eng::xr::XR::Read(d);
         eng::Vector2 stick(0.f);
-        HodnotaVector2(d, eng::xr::Vector2Feature::Primary2DAxis, stick);
-        if (Zmacknuto(d, BoolFeature::PrimaryButton) || Zmacknuto(d, BoolFeature::SecondaryButton) ||
-            Analog(d, FloatFeature::Trigger) > 0.5f || Analog(d, FloatFeature::Grip) > 0.5f ||
-            eng::Magnitude(eng::Vector3(stick, 0.f)) > 0.5f || Zmacknuto(d, BoolFeature::Primary2DAxisClick))
+        r.TryGetFeatureValue(eng::xr::Vector2Feature::Primary2DAxis, stick);
+        if (Zmacknuto(r, BoolFeature::PrimaryButton) || Zmacknuto(r, BoolFeature::SecondaryButton) ||
+            Analog(r, FloatFeature::Trigger) > 0.5f || Analog(r, FloatFeature::Grip) > 0.5f ||
+            eng::Magnitude(eng::Vector3(stick, 0.f)) > 0.5f || Zmacknuto(r, BoolFeature::Primary2DAxisClick))
             return true;
     }
     return false;

@@ -82,7 +82,6 @@ public:
 private:
     void Precti(const eng::xr::InputDevice& d);
     static void Hrana(bool zmacknuto, StavNastaveni& stav, MetodyNastaveni& metody, bool& pamet);
-    static float Analog(const eng::xr::InputDevice& d, eng::xr::FloatFeature f);
 
     eng::Ref<eng::xr::HandController> xrController_;
     bool primaryZmacknuto = false;

@@ -2,6 +2,8 @@
 // followers' pivot alignment, smoothing and tag search, and re-parenting.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "_Skripty/Transform/AnimaceTransform_V2.h"
 #include "_Skripty/Transform/KopirujTransform_V2.h"
 #include "_Skripty/Transform/ParentTransform.h"
@@ -263,6 +265,22 @@ TEST(KopirujTransform, OffsetsAreAddedInWorldAxesAndComposedAfterTheDriversRotat
     r.ridici->transform().SetPosition({9, 9, 9});
     tw.Step();
     EXPECT_EQ(r.pivot->transform().position(), eng::Vector3(5, 1, 0)) << "neither copied";
+}
+
+// The offset's rotation follows every change of its angles, to the bit (a signed zero too).
+TEST(KopirujTransform, AChangedOffsetAngleTurnsThePivotFromTheNextFrame) {
+    test::TestWorld tw;
+    Ruka r = NovaRuka();
+    auto* k = NovyNasledovnik(r);
+    k->aktivni = true;
+    const eng::Vector3 uhly[] = {{30, 0, 0}, {30, 0, 0}, {0, 45, 0}, {-0.f, 45, 0}, {0, 45, 0}, {0, 0, 0}};
+    for (const eng::Vector3& u : uhly) {
+        k->rizeny.offset.rotace = u;
+        tw.Step();
+        const eng::Quaternion cil = r.ridici->transform().rotation() * eng::Euler(u);
+        const eng::Quaternion q = r.pivot->transform().rotation();
+        EXPECT_EQ(std::memcmp(&q, &cil, sizeof q), 0) << u.x << " " << u.y << " " << u.z;
+    }
 }
 
 TEST(KopirujTransform, UnfoundTagsAreLookedForEachFrameAndNothingMovesMeanwhile) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/input/scripted_input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/raycaster.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace {
@@ -411,6 +414,85 @@ TEST_F(UiWorldCanvas, ATurnedCanvasIsHitWhereThePlayerSeesIt) {
     EXPECT_NEAR(eng::Distance(hits[0].worldPosition, centre), 0, 1e-3f);
     eng::Ray ray = camera->ScreenPointToRay(OnScreen(centre));
     EXPECT_NEAR(hits[0].distance, eng::Distance(ray.origin, centre), 1e-3f);
+}
+
+// Where a ray meets a target, tested on its own: the ray into the target's space, met with its
+// plane, the point inside its rect. The cast must find exactly these targets on the canvas.
+std::set<std::string> PlainHits(eng::Canvas& canvas, const eng::Camera& camera, Vector2 screen) {
+    std::set<std::string> out;
+    const eng::Ray ray = camera.ScreenPointToRay(screen);
+    const eng::Matrix4& fromWorld = canvas.fromWorld();
+    const Vector3 origin(fromWorld * eng::Vector4(ray.origin, 1)), direction(fromWorld * eng::Vector4(ray.direction, 0));
+    for (eng::Image* image : eng::FindObjectsOfType<eng::Image>()) {
+        eng::RectTransform& rt = RectOf(*image);
+        if (&rt == canvas.rectTransform() || !rt.IsChildOf(canvas.transform())) continue;
+        const eng::Matrix4& fromCanvas = eng::ui::FromCanvas(rt);
+        const Vector3 o(fromCanvas * eng::Vector4(origin, 1)), d(fromCanvas * eng::Vector4(direction, 0));
+        float t;
+        if (eng::ui::MeetPlane(o, d, t) && rt.rect().Contains(Vector2(o) + Vector2(d) * t)) out.insert(image->name());
+    }
+    return out;
+}
+
+// Targets lying in the canvas plane every which way (moved, spun, stretched, a sliver) and out of
+// it (tilted, lifted, under a tilted parent), looked at from an angle: probed all over and along
+// their corners, the cast hits what testing each target on its own hits.
+TEST_F(UiWorldCanvas, EveryTargetIsHitWhereATestOfItAloneHitsIt) {
+    struct Target {
+        const char* name;
+        Vector2 at, size;
+        Vector3 angles, scale;
+        float lift;
+    };
+    const Target targets[] = {
+        {"Flat", {-250, 150}, {120, 60}, {0, 0, 0}, {1, 1, 1}, 0},
+        {"Spun", {-50, 150}, {120, 60}, {0, 0, 30}, {1, 1, 1}, 0},
+        {"Stretched", {200, 150}, {60, 60}, {0, 0, -10}, {3, 0.5f, 1}, 0},
+        {"Sliver", {-250, -50}, {2000, 60}, {0, 0, 0}, {0.005f, 1, 1}, 0},
+        {"Tilted", {-50, -50}, {120, 60}, {50, 0, 0}, {1, 1, 1}, 0},
+        {"Lifted", {200, -50}, {120, 60}, {0, 0, 0}, {1, 1, 1}, -40},
+        {"Leaning", {-100, -200}, {300, 80}, {0, 35, 0}, {1, 1, 0.5f}, 0},
+    };
+    std::vector<eng::RectTransform*> placed;
+    for (const Target& t : targets) {
+        eng::Image* image = eng::DefaultControls::CreateImage(&world->transform(), t.name);
+        eng::RectTransform& rt = RectOf(*image);
+        rt.SetAnchorMin({0.5f, 0.5f});
+        rt.SetAnchorMax({0.5f, 0.5f});
+        rt.SetSizeDelta(t.size);
+        rt.SetAnchoredPosition(t.at);
+        rt.SetLocalRotation(eng::Euler(t.angles));
+        rt.SetLocalScale(t.scale);
+        rt.SetLocalPosition({rt.localPosition().x, rt.localPosition().y, t.lift});
+        placed.push_back(&rt);
+    }
+    eng::Image* onLeaning = eng::DefaultControls::CreateImage(&placed.back()->transform(), "On leaning");
+    RectOf(*onLeaning).SetSizeDelta({100, 40});
+    camera->transform().SetPosition({-3, 2, -9});
+    camera->transform().LookAt(Vector3(0.5f, -0.5f, 0));
+    tw.Step();
+    std::vector<Vector2> probes;
+    for (float y = 0; y <= 600; y += 6)
+        for (float x = 0; x <= 800; x += 6) probes.push_back({x, y});
+    placed.push_back(&RectOf(*onLeaning));
+    for (eng::RectTransform* rt : placed) {
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        for (const Vector3& c : corners) probes.push_back(OnScreen(c));
+    }
+    std::set<std::string> everHit;
+    for (Vector2 p : probes) {
+        std::vector<eng::RaycastResult> hits;
+        eng::PointerEventData d(events);
+        d.position = p;
+        events->RaycastAll(d, hits);
+        std::set<std::string> cast;
+        for (const eng::RaycastResult& r : hits)
+            if (r.canvas == world && r.gameObject->GetComponent<eng::Image>()) cast.insert(r.gameObject->name());
+        ASSERT_EQ(cast, PlainHits(*world, *camera, p)) << "at " << p.x << ", " << p.y;
+        everHit.insert(cast.begin(), cast.end());
+    }
+    EXPECT_EQ(everHit.size(), std::size(targets) + 2) << "every target and the start button are hit somewhere";
 }
 
 TEST_F(UiWorldCanvas, TheMainCameraStandsInForAMissingEventCamera) {

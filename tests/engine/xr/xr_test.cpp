@@ -53,6 +53,50 @@ TEST(XrDevices, AHeadsetHasOnlyItsPoseAndAGoneDeviceReadsNothing) {
     EXPECT_EQ(value, 7) << "untouched";
 }
 
+// Every feature of a device read at once answers as reading that feature alone: what a
+// headset lacks, what a hand holds, and a device gone since.
+TEST(XrDevices, AReadingAnswersEveryFeatureAsItsOwnReadDoes) {
+    using namespace eng::xr;
+    test::TestWorld tw;
+    const auto head = XR::Connect("Headset", HeadMounted | TrackedDevice);
+    const auto hand = XR::Connect("Right", kHandController | Right);
+    const auto gone = XR::Connect("Left", kHandController | Left);
+    for (int id : {head.id, hand.id, gone.id}) {
+        XR::SetFeature(id, BoolFeature::GripButton, true);
+        XR::SetFeature(id, FloatFeature::Trigger, 0.25f + float(id));
+        XR::SetFeature(id, Vector2Feature::Primary2DAxis, eng::Vector2(0.5f, -float(id)));
+        XR::SetFeature(id, Vector3Feature::DeviceAngularAcceleration, eng::Vector3(float(id), 2, 3));
+        XR::SetFeature(id, QuaternionFeature::DeviceRotation, eng::Quaternion(0, 1, 0, 0));
+    }
+    const DeviceReading goneReading = XR::Read(gone);
+    XR::Disconnect(gone.id);
+    const std::pair<const char*, InputDevice> devices[] = {{"headset", head}, {"hand", hand}, {"gone", gone}};
+    for (const auto& [what, d] : devices) {
+        const DeviceReading r = XR::Read(d);
+        for (int f = 0; f < int(BoolFeature::Count); ++f) {
+            bool alone = false, read = false;
+            EXPECT_EQ(r.TryGetFeatureValue(BoolFeature(f), read), XR::TryGetFeatureValue(d, BoolFeature(f), alone)) << what << f;
+            EXPECT_EQ(read, alone) << what << f;
+        }
+        float t1 = -1, t2 = -1;
+        EXPECT_EQ(r.TryGetFeatureValue(FloatFeature::Trigger, t1), XR::TryGetFeatureValue(d, FloatFeature::Trigger, t2)) << what;
+        EXPECT_EQ(t1, t2) << what;
+        eng::Vector2 a1(9), a2(9);
+        EXPECT_EQ(r.TryGetFeatureValue(Vector2Feature::Primary2DAxis, a1), XR::TryGetFeatureValue(d, Vector2Feature::Primary2DAxis, a2)) << what;
+        EXPECT_EQ(a1, a2) << what;
+        eng::Vector3 v1(9), v2(9);
+        EXPECT_EQ(r.TryGetFeatureValue(Vector3Feature::DeviceAngularAcceleration, v1),
+                  XR::TryGetFeatureValue(d, Vector3Feature::DeviceAngularAcceleration, v2)) << what;
+        EXPECT_EQ(v1, v2) << what;
+        eng::Quaternion q1(0, 0, 0, 1), q2(0, 0, 0, 1);
+        EXPECT_EQ(r.TryGetFeatureValue(QuaternionFeature::DeviceRotation, q1), XR::TryGetFeatureValue(d, QuaternionFeature::DeviceRotation, q2)) << what;
+        EXPECT_EQ(q1, q2) << what;
+    }
+    float kept = 0;
+    EXPECT_TRUE(goneReading.TryGetFeatureValue(FloatFeature::Trigger, kept)) << "a reading keeps what the device read then";
+    EXPECT_EQ(kept, 0.25f + float(gone.id));
+}
+
 TEST(XrTracking, HandAnchorsFollowTheirControllerAndRecordHapticsOnlyWithOne) {
     test::TestWorld tw;
     eng::GameObject* go = eng::GameObject::Create("LeftHandAnchor");
