@@ -1,5 +1,7 @@
 #include "_Skripty/Transform/KopirujTransform_V2.h"
 
+#include <cstring>
+
 #include "engine/core/time.h"
 
 namespace hra {
@@ -69,9 +71,19 @@ void KopirujTransform_V2::LateUpdate() {
         provedeno = true;
     }
     // The offset's rotation is only worked out when the rotation is followed.
-    eng::Quaternion offsetRotace = transformace.rotace ? eng::Euler(rizeny.offset.rotace) : eng::Quaternion(1, 0, 0, 0);
+    eng::Quaternion offsetRotace = transformace.rotace ? OffsetRotace() : eng::Quaternion(1, 0, 0, 0);
     Nasleduj(*Pivot(), *ridici.objekt,
              {transformace.pozice, transformace.rotace, lerp.aktivni, lerp.rychlost, rizeny.offset.pozice, offsetRotace});
+}
+
+eng::Quaternion KopirujTransform_V2::OffsetRotace() {
+    const eng::Vector3& uhly = rizeny.offset.rotace;
+    if (!rotaceZnama_ || std::memcmp(&uhly, &znameUhly_, sizeof uhly) != 0) {
+        znameUhly_ = uhly;
+        znamaRotace_ = eng::Euler(uhly);
+        rotaceZnama_ = true;
+    }
+    return znamaRotace_;
 }
 
 void KopirujTransform::Start() {

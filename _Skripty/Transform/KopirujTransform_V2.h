@@ -58,6 +58,12 @@ public:
 
 private:
     eng::Transform* Pivot() const { return rizeny.parent ? rizeny.parent.get() : rizeny.objekt.get(); }
+    // The offset angles rarely change: their rotation is kept until they do (bit for bit).
+    eng::Quaternion OffsetRotace();
+
+    eng::Vector3 znameUhly_{0};
+    eng::Quaternion znamaRotace_{1, 0, 0, 0};
+    bool rotaceZnama_ = false;
 };
 
 // The older generation: no offsets, found by tag once.

@@ -314,7 +314,7 @@ void Animator::Sample(const AnimationClip& clip, float normalizedTime, float wei
     if (!slots || weight <= 0) return;
     float length = clip.length();
     float t = normalizedTime * length;
-    if (clip.loop) t = normalizedTime >= 0 ? std::fmod(t, length) : 0.f;
+    if (clip.loop) t = normalizedTime >= 0 ? Fmod(t, length) : 0.f;
     else t = std::clamp(t, 0.f, length);
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         const Slot& s = (*slots)[i];
