@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/animation_system.h"
 #include "engine/core/gameobject.h"
@@ -314,7 +315,7 @@ void Animator::Sample(const AnimationClip& clip, float normalizedTime, float wei
     if (!slots || weight <= 0) return;
     float length = clip.length();
     float t = normalizedTime * length;
-    if (clip.loop) t = normalizedTime >= 0 ? std::fmod(t, length) : 0.f;
+    if (clip.loop) t = normalizedTime >= 0 ? Fmod(t, length) : 0.f;
     else t = std::clamp(t, 0.f, length);
     for (std::size_t i = 0; i < clip.curves.size(); ++i) {
         const Slot& s = (*slots)[i];
@@ -359,9 +360,13 @@ void Animator::ApplyTrack(int track, const float* value, const float* weight) {
         case TrackKind::Rotation: {
             bool all = weight[0] > 0 && weight[1] > 0 && weight[2] > 0;
             Vector3 kept = tr->localRotation() == t.writtenRotation ? t.writtenAngles : tr->localEulerAngles();
-            t.writtenAngles = blend(all ? Vector3(0) : kept, 3);
-            tr->SetLocalEulerAngles(t.writtenAngles);
+            const Vector3 angles = blend(all ? Vector3(0) : kept, 3);
+            // A pose held from frame to frame writes the same angles: their rotation is known.
+            const bool same = t.written && std::memcmp(&angles, &t.writtenAngles, sizeof angles) == 0;
+            t.writtenAngles = angles;
+            tr->SetLocalRotation(same ? t.writtenRotation : Euler(angles));
             t.writtenRotation = tr->localRotation();
+            t.written = true;
             break;
         }
         case TrackKind::Scale: tr->SetLocalScale(blend(tr->localScale(), 3)); break;

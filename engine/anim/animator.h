@@ -93,6 +93,7 @@ private:
         // still holds that rotation, its unanimated axes are read from here, not converted back.
         Vector3 writtenAngles{0};
         Quaternion writtenRotation{0, 0, 0, 0};
+        bool written = false;
     };
     // Where one curve of one clip writes: track and component.
     struct Slot {

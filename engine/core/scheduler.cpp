@@ -10,10 +10,15 @@
 #include "engine/util/log.h"
 
 namespace eng {
+namespace {
+// Tells the sweep to look at the routine.
+constexpr double kLook = -std::numeric_limits<double>::infinity();
+}  // namespace
 
 Scheduler::Scheduler() {
     slots_.reserve(256);
     order_.reserve(256);
+    due_.reserve(256);
     endOfFrame_.reserve(64);
     endOfFrameRunning_.reserve(64);
 }
@@ -41,7 +46,9 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     Link(index, owner);
     ++live_;
     RoutineHandle rh{index, slots_[index].generation};
+    slots_[index].orderPos = std::int32_t(order_.size());
     order_.push_back(rh);
+    due_.push_back(kLook);
     Resume(index);
     return rh;
 }
@@ -103,6 +110,9 @@ void Scheduler::Resume(std::int32_t index) {
     s.waitKind = w.kind;
     s.dueTime = w.target;
     s.dueFrame = w.frame;
+    // A routine is resumed only once its wait is over or looked at, so its entry already
+    // reads as due while it runs.
+    SetDue(s, w.kind == WaitKind::Seconds ? w.target : kLook);
     NoteWait(s);
     if (w.kind == WaitKind::EndOfFrame) endOfFrame_.push_back({index, s.generation});
 }
@@ -115,6 +125,8 @@ inline void Scheduler::NoteWait(const Slot& s) {
 void Scheduler::Finish(std::int32_t index) {
     Slot& s = slots_[index];
     Routine::Handle h = s.handle;
+    SetDue(s, kLook);
+    s.orderPos = -1;
     Unlink(index);
     s.handle = {};
     s.stopRequested = false;
@@ -153,28 +165,40 @@ void Scheduler::ResumeWaiting() {
     earliestDue_ = std::numeric_limits<double>::infinity();
     std::size_t kept = 0;
     std::size_t count = order_.size();
-    const Slot* slots = slots_.data();
+    Slot* slots = slots_.data();
     RoutineHandle* order = order_.data();
+    double* due = due_.data();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineHandle rh = order[i];
-        const Slot& s = slots[rh.index];
-        if (s.generation != rh.generation || !s.handle || s.stopRequested) continue;
-        if (!s.running) {
-            bool seconds = s.waitKind == WaitKind::Seconds;
-            bool ready = seconds ? now >= s.dueTime : Ready(s, t);
-            if (ready) Resume(rh.index);
-            if (ready || !seconds) {
-                // What ran may have started routines, which grow (and may move) the arrays.
-                count = order_.size();
-                slots = slots_.data();
-                order = order_.data();
-                if (ready && !Running(rh)) continue;
+        if (now < due[i]) {
+            earliestDue_ = std::min(earliestDue_, due[i]);
+        } else {
+            const Slot& s = slots[rh.index];
+            if (s.generation != rh.generation || !s.handle || s.stopRequested) continue;
+            if (!s.running) {
+                bool seconds = s.waitKind == WaitKind::Seconds;
+                bool ready = seconds ? now >= s.dueTime : Ready(s, t);
+                if (ready) Resume(rh.index);
+                if (ready || !seconds) {
+                    // What ran may have started routines, which grow (and may move) the arrays.
+                    count = order_.size();
+                    slots = slots_.data();
+                    order = order_.data();
+                    due = due_.data();
+                    if (ready && !Running(rh)) continue;
+                }
             }
+            NoteWait(slots[rh.index]);
         }
-        NoteWait(slots[rh.index]);
-        order[kept++] = rh;
+        if (kept != i) {
+            order[kept] = rh;
+            due[kept] = due[i];
+            slots[rh.index].orderPos = std::int32_t(kept);
+        }
+        ++kept;
     }
     order_.resize(kept);
+    due_.resize(kept);
 }
 
 void Scheduler::ResumeEndOfFrame() {

@@ -39,6 +39,7 @@ private:
         WaitKind waitKind = WaitKind::None;
         double dueTime = 0;
         std::int64_t dueFrame = 0;
+        std::int32_t orderPos = -1;  // where the routine stands in order_
     };
 
     bool Ready(const Slot& s, const TimeState& t) const;
@@ -46,11 +47,16 @@ private:
     void NoteWait(const Slot& s);
     void Finish(std::int32_t index);
     void Link(std::int32_t index, Component& owner);
+    void SetDue(const Slot& s, double due) { due_[std::size_t(s.orderPos)] = due; }
     void Unlink(std::int32_t index);
 
     std::vector<Slot> slots_;
     std::vector<std::int32_t> free_;
     std::vector<RoutineHandle> order_;
+    // Beside each entry of order_: the due time of a routine waiting for game seconds, or
+    // minus infinity where the sweep has to look (any other wait, a running or ended routine).
+    // A sweep passes over a routine not yet due without touching its slot.
+    std::vector<double> due_;
     std::vector<RoutineHandle> endOfFrame_;
     std::vector<RoutineHandle> endOfFrameRunning_;
     int live_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/gameobject.h"
 
@@ -35,8 +36,21 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     if (glm::dot(d, d) > 0) SetRotation(LookRotation(d, worldUp));
 }
 
+const Matrix4& Transform::localMatrix() const {
+    static_assert(sizeof(LocalValues) == 10 * sizeof(float), "compared as plain bytes");
+    const bool same = localKnown_ && std::memcmp(&localPosition_, &localKey_.position, sizeof(Vector3)) == 0 &&
+                      std::memcmp(&localRotation_, &localKey_.rotation, sizeof(Quaternion)) == 0 &&
+                      std::memcmp(&localScale_, &localKey_.scale, sizeof(Vector3)) == 0;
+    if (!same) {
+        localKey_ = {localPosition_, localRotation_, localScale_};
+        local_ = TranslationRotationScale(localPosition_, localRotation_, localScale_);
+        localKnown_ = true;
+    }
+    return local_;
+}
+
 void Transform::RefreshWorld() const {
-    Matrix4 local = TranslationRotationScale(localPosition_, localRotation_, localScale_);
+    const Matrix4& local = localMatrix();
     if (parent_) {
         const WorldPose& p = parent_->world();
         world_ = {p.matrix * local, p.rotation * localRotation_, p.scale * localScale_};

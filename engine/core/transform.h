@@ -131,6 +131,9 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    // The local matrix, made again only when a local value changed bit for bit: a child under a
+    // moving parent is refreshed every frame with the same local values.
+    const Matrix4& localMatrix() const;
     // The world-to-local matrix, kept like the pose; null while some scale along the chain is 0,
     // where the chain is walked instead.
     const Matrix4* inverse() const;
@@ -152,6 +155,14 @@ private:
     std::vector<Transform*> children_;
     std::uint64_t changeStamp_ = ++lastStamp_;
     mutable WorldPose world_;
+    struct LocalValues {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    mutable LocalValues localKey_;
+    mutable Matrix4 local_{1};
+    mutable bool localKnown_ = false;
     mutable Matrix4 inverse_{1};
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;

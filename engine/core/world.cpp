@@ -1,13 +1,17 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/util/log.h"
 
 namespace eng {
 World::World() : previous_(current_) {
     current_ = this;
-    for (auto& p : phases_) p.reserve(1024);
+    for (auto& p : phases_) {
+        p.components.reserve(1024);
+        p.live.reserve(1024 / 64);
+    }
     startQueue_.reserve(256);
     destroyQueue_.reserve(256);
 }
@@ -105,8 +109,8 @@ void World::RunStarts() {
         if (!c->alive()) continue;
         for (int p = 0; p < 3; ++p) {
             if (!(c->phases_ & (1u << p))) continue;
-            c->phaseSlot_[p] = int(phases_[p].size());
-            phases_[p].push_back({c, c->enabled_ && c->gameObject_->activeInHierarchy_});
+            c->phaseSlot_[p] = int(phases_[p].components.size());
+            phases_[p].Push(c, c->enabled_ && c->gameObject_->activeInHierarchy_);
         }
     }
     startQueue_.clear();
@@ -114,20 +118,24 @@ void World::RunStarts() {
 
 template <int phase>
 void World::RunPhase() {
-    auto& list = phases_[phase];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].live) continue;
-        Component* c = list[i].component;
-        if constexpr (phase == 0) c->Update();
-        else if constexpr (phase == 1) c->FixedUpdate();
-        else c->LateUpdate();
+    PhaseList& list = phases_[phase];
+    for (std::size_t word = 0; word < list.live.size(); ++word) {
+        for (std::uint64_t bits = list.live[word]; bits;) {
+            const int bit = std::countr_zero(bits);
+            Component* c = list.components[word * 64 + std::size_t(bit)];
+            if constexpr (phase == 0) c->Update();
+            else if constexpr (phase == 1) c->FixedUpdate();
+            else c->LateUpdate();
+            // What ran may have switched later entries on or off.
+            bits = list.live[word] & (~std::uint64_t(1) << bit);
+        }
     }
 }
 
 void World::SyncLive(Component& c) {
     bool live = c.enabled_ && c.gameObject_ && c.gameObject_->activeInHierarchy_;
     for (int p = 0; p < 3; ++p)
-        if (c.phaseSlot_[p] >= 0) phases_[p][c.phaseSlot_[p]].live = live;
+        if (c.phaseSlot_[p] >= 0) phases_[p].SetLive(std::size_t(c.phaseSlot_[p]), live);
 }
 
 // Most components have no per-frame hook, and no slot to sync.
@@ -138,7 +146,7 @@ void World::SyncLive(GameObject& go) {
 
 int World::componentCount(unsigned phase) const {
     for (int p = 0; p < 3; ++p)
-        if (phase == (1u << p)) return int(phases_[p].size());
+        if (phase == (1u << p)) return int(phases_[p].components.size());
     return 0;
 }
 
@@ -277,7 +285,8 @@ void World::ForgetComponent(Component& c) {
     Unqueue(c);
     for (int p = 0; p < 3; ++p) {
         if (c.phaseSlot_[p] < 0) continue;
-        phases_[p][c.phaseSlot_[p]] = {nullptr, false};
+        phases_[p].components[std::size_t(c.phaseSlot_[p])] = nullptr;
+        phases_[p].SetLive(std::size_t(c.phaseSlot_[p]), false);
         c.phaseSlot_[p] = -1;
         phasesDirty_ = true;
     }
@@ -299,14 +308,19 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::CompactPhases() {
     for (int p = 0; p < 3; ++p) {
-        auto& list = phases_[p];
+        PhaseList& list = phases_[p];
         std::size_t kept = 0;
-        for (const PhaseEntry& e : list) {
-            if (!e.component) continue;
-            e.component->phaseSlot_[p] = int(kept);
-            list[kept++] = e;
+        for (std::size_t i = 0; i < list.components.size(); ++i) {
+            Component* c = list.components[i];
+            if (!c) continue;
+            const bool live = list.Live(i);
+            c->phaseSlot_[p] = int(kept);
+            list.components[kept] = c;
+            list.SetLive(kept++, live);
         }
-        list.resize(kept);
+        list.components.resize(kept);
+        list.live.resize((kept + 63) / 64);
+        if (kept % 64) list.live.back() &= (std::uint64_t(1) << (kept % 64)) - 1;
     }
     phasesDirty_ = false;
 }

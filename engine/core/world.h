@@ -15,6 +15,7 @@
 //   10 deferred destroys
 //   11 queued scene loads; a load runs Awake and OnEnable of the whole scene, then
 //      sceneLoaded; Start follows in the next frame's step 3
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -144,12 +145,25 @@ private:
     SceneRegistry scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> startQueue_;
-    // `live` mirrors enabled and active in hierarchy, so a frame's sweep reads one array.
-    struct PhaseEntry {
-        Component* component;
-        bool live;
+    // A per-frame list in start order, with a bit per entry mirroring enabled and active in
+    // hierarchy: a frame's sweep goes from one live entry to the next and never reads the
+    // switched-off ones (parked pooled objects). Bits past the end stay clear.
+    struct PhaseList {
+        std::vector<Component*> components;
+        std::vector<std::uint64_t> live;
+        bool Live(std::size_t i) const { return (live[i / 64] >> (i % 64)) & 1; }
+        void SetLive(std::size_t i, bool on) {
+            const std::uint64_t bit = std::uint64_t(1) << (i % 64);
+            if (on) live[i / 64] |= bit;
+            else live[i / 64] &= ~bit;
+        }
+        void Push(Component* c, bool on) {
+            if (components.size() % 64 == 0) live.push_back(0);
+            components.push_back(c);
+            SetLive(components.size() - 1, on);
+        }
     };
-    std::vector<PhaseEntry> phases_[3];
+    PhaseList phases_[3];
     bool phasesDirty_ = false;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -57,6 +57,17 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
 inline float PingPong(float t, float length) { return length - std::fabs(Repeat(t, length * 2.f) - length); }
 
+// std::fmod(t, length), bit for bit, with the library call left for the rare cases: while
+// t / length stays below 2^24, the remainder worked out in double is exact.
+inline float Fmod(float t, float length) {
+    if (t >= 0.f && t < length) return t;
+    if (!(t >= 0.f) || !(length > 0.f) || !(t < length * 16777216.f)) return std::fmod(t, length);
+    const double x = t, y = length;
+    double r = x - std::floor(x / y) * y;
+    if (r < 0) r += y;
+    return float(r);
+}
+
 // Shortest signed difference from current to target, in (-180, 180].
 inline float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.f);

@@ -110,7 +110,9 @@ void ParticleSystem::EmitDue(float from, float to) {
 void ParticleSystem::Advance(float dt) {
     if (particles_.empty()) return;
     Vector3 gravity(0.f, -kGravity * gravityModifier * dt, 0.f);
-    if (simulationSpace == ParticleSimulationSpace::Local) gravity = glm::inverse(transform().rotation()) * gravity;
+    // Without gravity there is nothing to turn, and the pose is not needed.
+    if (simulationSpace == ParticleSimulationSpace::Local && gravity.y != 0.f)
+        gravity = glm::inverse(transform().rotation()) * gravity;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;

@@ -2,6 +2,9 @@
 // jump to the end, and what they write on their objects.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
@@ -187,6 +190,46 @@ TEST(AnimatorTargets, RotationScaleColourAlphaAndTheActiveFlag) {
     EXPECT_TRUE(znak->activeSelf());
     tw.Step(2, 0.1);
     EXPECT_FALSE(znak->activeSelf()) << "off once the curve passes 0.5";
+}
+
+// A lean held over frames writes the rotation it wrote before; an animator bound afresh every
+// frame must write the very same bits, whether the lean holds, moves, or something else turned
+// the object in between.
+TEST(AnimatorTargets, AHeldRotationIsTheOneWorkedOutAfresh) {
+    test::TestWorld tw;
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("Strana", AnimatorParameterType::Float);
+    eng::AnimatorState& s = c->AddState("Let", nullptr);
+    auto lean = [](const char* name, float z) {
+        return LinearClip(name, 1,
+                          {{"Model", AnimatedProperty::RotationX, 5, 5},
+                           {"Model", AnimatedProperty::RotationY, 0, 0},
+                           {"Model", AnimatedProperty::RotationZ, z, z}},
+                          true);
+    };
+    s.blendTrees.push_back({"Strana", {{lean("vlevo", 30), -1}, {lean("rovne", 0), 0}, {lean("vpravo", -30), 1}}});
+    auto make = [&](const char* name) {
+        eng::GameObject* go = eng::GameObject::Create(name);
+        eng::GameObject::Create("Model", &go->transform())->transform().SetLocalEulerAngles({10, 0, 0});
+        auto* a = go->AddComponent<Animator>();
+        a->SetController(c);
+        return a;
+    };
+    Animator* held = make("Drzeny");
+    Animator* fresh = make("Cerstvy");
+    const float strana[] = {0, 0, 0.3f, 0.3f, 0.3f, -1, -1, 0.3f, 0.3f, 0, 0};
+    for (int frame = 0; frame < int(std::size(strana)); ++frame) {
+        SCOPED_TRACE(frame);
+        for (Animator* a : {held, fresh}) {
+            a->SetFloat("Strana", strana[frame]);
+            if (frame == 6) a->transform().Find("Model")->SetLocalEulerAngles({20, 5, 0});
+        }
+        fresh->Rebind();
+        tw.Step();
+        const eng::Quaternion a = held->transform().Find("Model")->localRotation();
+        const eng::Quaternion b = fresh->transform().Find("Model")->localRotation();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    }
 }
 
 // The pose of a frame is there for LateUpdate, and a parameter set in Update acts in that frame.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "tests/engine/core/trace.h"
@@ -142,9 +143,13 @@ TEST_F(Lifecycle, WhatAnEarlierUpdateSwitchesActsOnTheLaterOnesInTheSameFrame) {
         {"its parent activated again", true, false,
          [](Recorder& r) { r.transform().parent()->gameObject().SetActive(true); }, {"B.Update", "B.LateUpdate"}},
     };
+    // With idle components between the two, the later one's entry lies far from the earlier's.
+    for (int between : {0, 70, 130})
     for (const SwitchCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name + std::string(" with ") + std::to_string(between) + " between");
         auto* switcher = eng::GameObject::Create("Switch")->AddComponent<Switcher>();
+        eng::GameObject* idle = eng::GameObject::Create("Idle");
+        for (int i = 0; i < between; ++i) idle->AddComponent<Switcher>();
         eng::GameObject* parent = eng::GameObject::Create("Parent");
         auto* b = test::MakeRecorded("B", &parent->transform())->GetComponent<Recorder>();
         tw.Step();
@@ -158,6 +163,7 @@ TEST_F(Lifecycle, WhatAnEarlierUpdateSwitchesActsOnTheLaterOnesInTheSameFrame) {
         tw.Step();
         EXPECT_EQ(Trace(), c.frame);
         eng::DestroyImmediate(&switcher->gameObject());
+        eng::DestroyImmediate(idle);
         eng::DestroyImmediate(parent);
         Trace().clear();
     }

@@ -235,6 +235,50 @@ TEST_F(Fixture, SecondsWaitsWakeOnTimeWhileNothingElseIsDue) {
     EXPECT_THAT(s->wakes, ElementsAre(Wake{4, 13}, Wake{5, 23}, Wake{3, 58}, Wake{3, 63}, Wake{3, 81}, Wake{1, 121}));
 }
 
+// Waits of every kind in one routine, and routines that end or are stopped before the others.
+class Mixer : public Sleeper {
+public:
+    eng::Routine EndsNextFrame() { co_await eng::NextFrame{}; }
+    eng::Routine EveryFrame(int id, int times) {
+        for (int i = 0; i < times; ++i) {
+            co_await eng::NextFrame{};
+            wakes.push_back({id, eng::Time::frameCount()});
+        }
+    }
+    eng::Routine Switching(int id) {
+        for (int i = 0; i < 2; ++i) {
+            co_await eng::EndOfFrame{};
+            wakes.push_back({id, eng::Time::frameCount()});
+            co_await eng::WaitSeconds(0.05);
+            wakes.push_back({id, eng::Time::frameCount()});
+            co_await eng::NextFrame{};
+            wakes.push_back({id, eng::Time::frameCount()});
+        }
+    }
+};
+
+// An ended or stopped routine moves the later ones up in the scheduler's list; each must still
+// wake exactly when its own wait says, whichever kind of wait it went through.
+TEST_F(Fixture, WakesStayExactWhileEarlierRoutinesEnd) {
+    auto* m = eng::GameObject::Create("Mixer")->AddComponent<Mixer>();
+    tw.Step();  // frame 1
+    m->StartRoutine(m->EndsNextFrame());
+    eng::RoutineHandle far = m->StartRoutine(m->Sleep(2, {10.0}));
+    m->StartRoutine(m->Switching(3));
+    m->StartRoutine(m->EveryFrame(4, 13));
+    tw.Step(3);  // frame 4
+    m->StopRoutine(far);
+    tw.Step(10);  // frame 14
+    std::vector<Wake> switching, everyFrame;
+    for (const Wake& w : m->wakes) (w.id == 3 ? switching : everyFrame).push_back(w);
+    // 0.05 s is 4.5 frames: a wait begun at the end of frame 2 ends in frame 7.
+    EXPECT_THAT(switching, ElementsAre(Wake{3, 2}, Wake{3, 7}, Wake{3, 8}, Wake{3, 8}, Wake{3, 13}, Wake{3, 14}));
+    std::vector<Wake> eachFrame;
+    for (int f = 2; f <= 14; ++f) eachFrame.push_back({4, f});
+    EXPECT_EQ(everyFrame, eachFrame);
+    EXPECT_EQ(tw.world().scheduler().count(), 0);
+}
+
 TEST_F(Fixture, StartOnInactiveObjectIsRefused) {
     host->gameObject().SetActive(false);
     eng::RoutineHandle h = host->StartRoutine(host->Forever());

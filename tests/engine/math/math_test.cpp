@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 namespace eng {
@@ -278,6 +281,31 @@ TEST(MathScalar, RepeatAndPingPong) {
                                            {4.5f, 3, 1.5f, 1.5f}}) {
         EXPECT_NEAR(Repeat(c.t, c.length), c.repeat, 1e-5f) << c.t;
         EXPECT_NEAR(PingPong(c.t, c.length), c.pingPong, 1e-5f) << c.t;
+    }
+}
+
+// A looping clip's time goes through this every frame: it must give the library's bits.
+TEST(MathScalar, FmodGivesTheLibrarysBits) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min(), big = std::numeric_limits<float>::max();
+    std::vector<std::pair<float, float>> cases = {
+        {0.f, 1.f}, {-0.f, 1.f}, {1.f, 1.f}, {2.f, 1.f}, {3.f, 1.5f}, {0.99999994f, 1.f}, {1.0000001f, 1.f},
+        {7.5f, 3.f}, {-7.5f, 3.f}, {5.f, 0.f}, {5.f, -2.f}, {5.f, inf}, {inf, 2.f}, {nan, 2.f}, {2.f, nan},
+        {16777216.f, 1.f}, {16777215.f, 1.f}, {33554432.f, 3.f}, {big, 0.1f}, {big, big}, {tiny, tiny},
+        {1.f, tiny}, {3.f * tiny, 2.f * tiny}, {0.1f, 0.1f}, {0.3f, 0.1f}, {1e30f, 1e-30f}, {123.456f, 0.8333333f}};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> mantissa(1.f, 2.f);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        float length = std::ldexp(mantissa(random), exponent(random));
+        float t = length * std::ldexp(mantissa(random), exponent(random) / 2 + 10);
+        cases.push_back({t, length});
+        cases.push_back({std::floor(t / length) * length, length});
+    }
+    for (auto [t, length] : cases) {
+        float expected = std::fmod(t, length), got = Fmod(t, length);
+        if (std::isnan(expected)) EXPECT_TRUE(std::isnan(got)) << t << " % " << length;
+        else EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected)) << t << " % " << length;
     }
 }
 
