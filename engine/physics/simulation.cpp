@@ -58,6 +58,7 @@ Simulation::Simulation()
     gCompoundChildShapePairCallback = &CompoundChildFilter;
     // Deep enough for a lopsided tree of thousands of leaves.
     walkStack_.reserve(256);
+    staticWalk_.reserve(256);
 }
 
 Simulation::~Simulation() = default;
@@ -213,6 +214,7 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
                         (c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     o.forceActivationState(ISLAND_SLEEPING);
     Chain chain = Walk(c.transform(), nullptr);
+    c.transform().Watch();
     o.setWorldTransform(objectPose * s.local);
     s.chain = chain.hash;
     o.setUserIndex3(0);

@@ -87,6 +87,11 @@ struct BodyState {
     btTransform before = btTransform::getIdentity();
     std::optional<btTransform> target;
     Vector3 impactVelocity{0.f};
+    // The angular velocity Bullet derived for a body standing still at the turn `spinTurn`
+    // over a step of `spinStep` (0: none yet).
+    btMatrix3x3 spinTurn;
+    btVector3 spin{0, 0, 0};
+    btScalar spinStep = 0;
 };
 
 // A static collider as the sweep of each step reads it: one array, no pointers followed for
@@ -99,6 +104,8 @@ struct StaticEntry {
     // Where the sweep found its parent's chain last time: the parents come in the same order
     // from sweep to sweep.
     int parentSlot = 0;
+    // The sweep that last looked at it.
+    std::uint64_t checked = 0;
 };
 
 // What an open LinecastBatch gathered: the leaves of Bullet's trees that reach into its box,
@@ -153,6 +160,7 @@ protected:
     void calculateSimulationIslands() override;
 
 private:
+    static void SaveKinematicState(btRigidBody& body, BodyState& b, btScalar timeStep);
     bool IslandsAsLeft() const;
     // Whether the last pass's islands still stand: no object joined or left since.
     bool islandsKnown_ = false;
@@ -296,6 +304,8 @@ private:
 
     // Poses in and out.
     void SyncStatics();
+    void CheckStaticsUnder(const Transform& top);
+    void CheckStatic(StaticEntry& e);
     void SyncBodies();
     void SyncBody(Rigidbody& rb, BodyState& b);
     void FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp);
@@ -325,6 +335,11 @@ private:
     std::uint32_t scramble_ = 2463534242u;
     int staticsAdded_ = 0;
     int quietSteps_ = 0;
+    // Which static colliders' transforms changed, and the sweep's walk below those.
+    Transform::WatchReader watchReader_;
+    std::uint64_t staticSweep_ = 0;
+    int staticWalkLeft_ = 0;
+    std::vector<const Transform*> staticWalk_;
 
     // Before any Bullet object is made.
     BulletMemory memory_;

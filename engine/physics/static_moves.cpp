@@ -57,24 +57,55 @@ std::uint64_t ParentChains::StampOf(const Transform* parent, int& slot) {
     return stamp;
 }
 
+// Only the static colliders at or under a transform changed since the last sweep are looked
+// at; when the log cannot tell those, or they are too many, all are. Either way they are placed
+// in the order of the list, as a sweep of all would place them.
 void Simulation::SyncStatics() {
     moved_.clear();
     placed_.clear();
     parentChains_.Clear();
-    for (StaticEntry& e : statics_) {
-        const Transform& t = *e.transform;
-        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) continue;
-        Chain chain = Walk(t, nullptr);
-        if (chain.hash != StateOf(*e.collider).chain) {
-            moved_.push_back(e.collider);
-            continue;
-        }
-        e.stamp = chain.stamp;
-        placed_.push_back(e.collider);
-    }
+    ++staticSweep_;
+    staticWalkLeft_ = int(statics_.size());
+    bool told = Transform::ReadWatchedChanges(watchReader_, [this](const Transform& t) { CheckStaticsUnder(t); });
+    if (!told || staticWalkLeft_ < 0)
+        for (StaticEntry& e : statics_) CheckStatic(e);
+    auto bySlot = [](const Collider* a, const Collider* b) { return StateOf(*a).slot < StateOf(*b).slot; };
+    std::sort(placed_.begin(), placed_.end(), bySlot);
+    std::sort(moved_.begin(), moved_.end(), bySlot);
     PlaceStatics();
     // A new parent may be a body: those colliders find their owner again.
     for (Collider* c : moved_) Reattach(*c);
+}
+
+void Simulation::CheckStaticsUnder(const Transform& top) {
+    staticWalk_.clear();
+    staticWalk_.push_back(&top);
+    while (!staticWalk_.empty() && --staticWalkLeft_ >= 0) {
+        const Transform& t = *staticWalk_.back();
+        staticWalk_.pop_back();
+        for (const auto& component : t.gameObject().components()) {
+            auto* c = dynamic_cast<Collider*>(component.get());
+            if (!c || !c->state_) continue;
+            const ColliderState& s = StateOf(*c);
+            if (s.sim == this && s.attachment == Attachment::Static) CheckStatic(statics_[s.slot]);
+        }
+        for (const Transform* child : t.children())
+            if (child->watched()) staticWalk_.push_back(child);
+    }
+}
+
+void Simulation::CheckStatic(StaticEntry& e) {
+    if (e.checked == staticSweep_) return;
+    e.checked = staticSweep_;
+    const Transform& t = *e.transform;
+    if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) return;
+    Chain chain = Walk(t, nullptr);
+    if (chain.hash != StateOf(*e.collider).chain) {
+        moved_.push_back(e.collider);
+        return;
+    }
+    e.stamp = chain.stamp;
+    placed_.push_back(e.collider);
 }
 
 void Simulation::PlaceStatics() {
