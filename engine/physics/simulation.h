@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/bullet.h"
@@ -106,6 +107,12 @@ struct StaticEntry {
     int parentSlot = 0;
     // The sweep that last looked at it.
     std::uint64_t checked = 0;
+};
+
+// A static collider filed by its transform, for the sweep to find those on a changed one.
+struct StaticHolder {
+    const Transform* transform;
+    Collider* collider;
 };
 
 // What an open LinecastBatch gathered: the leaves of Bullet's trees that reach into its box,
@@ -305,6 +312,8 @@ private:
     // Poses in and out.
     void SyncStatics();
     void CheckStaticsUnder(const Transform& top);
+    // The run of holders_ on the transform.
+    std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> HoldersOf(const Transform& t);
     void CheckStatic(StaticEntry& e);
     void SyncBodies();
     void SyncBody(Rigidbody& rb, BodyState& b);
@@ -356,6 +365,8 @@ private:
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
     std::vector<StaticEntry> statics_;
+    // Every static collider, in the order of their transforms' addresses.
+    std::vector<StaticHolder> holders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;

@@ -7,6 +7,7 @@
 // in the resting tree, which is refitted once, and the bodies resting there join the moving
 // tree so that the next pair search sees them against the moved colliders.
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/gameobject.h"
 #include "engine/physics/simulation.h"
@@ -83,15 +84,20 @@ void Simulation::CheckStaticsUnder(const Transform& top) {
     while (!staticWalk_.empty() && --staticWalkLeft_ >= 0) {
         const Transform& t = *staticWalk_.back();
         staticWalk_.pop_back();
-        for (const auto& component : t.gameObject().components()) {
-            auto* c = dynamic_cast<Collider*>(component.get());
-            if (!c || !c->state_) continue;
-            const ColliderState& s = StateOf(*c);
-            if (s.sim == this && s.attachment == Attachment::Static) CheckStatic(statics_[s.slot]);
-        }
+        auto [first, last] = HoldersOf(t);
+        for (auto h = first; h != last; ++h) CheckStatic(statics_[StateOf(*h->collider).slot]);
         for (const Transform* child : t.children())
             if (child->watched()) staticWalk_.push_back(child);
     }
+}
+
+std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> Simulation::HoldersOf(
+    const Transform& t) {
+    struct ByTransform {
+        bool operator()(const StaticHolder& h, const Transform* t) const { return std::less<>()(h.transform, t); }
+        bool operator()(const Transform* t, const StaticHolder& h) const { return std::less<>()(t, h.transform); }
+    };
+    return std::equal_range(holders_.begin(), holders_.end(), &t, ByTransform());
 }
 
 void Simulation::CheckStatic(StaticEntry& e) {
