@@ -228,6 +228,7 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     if (placed_.capacity() < statics_.size()) {
         placed_.reserve(2 * statics_.size());
         holders_.reserve(2 * statics_.size());
+        changedTransforms_.reserve(statics_.size() / 5 + 1);
     }
     // Kept in random order: Bullet's tree grows lopsided (and slow) from leaves added in
     // spatial order, as a corridor is built and moved.

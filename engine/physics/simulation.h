@@ -349,6 +349,7 @@ private:
     std::uint64_t staticSweep_ = 0;
     int staticWalkLeft_ = 0;
     std::vector<const Transform*> staticWalk_;
+    std::vector<const Transform*> changedTransforms_;
 
     // Before any Bullet object is made.
     BulletMemory memory_;

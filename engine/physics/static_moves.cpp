@@ -67,12 +67,22 @@ void Simulation::SyncStatics() {
     parentChains_.Clear();
     ++staticSweep_;
     staticWalkLeft_ = int(statics_.size());
-    bool told = Transform::ReadWatchedChanges(watchReader_, [this](const Transform& t) { CheckStaticsUnder(t); });
+    // A changed transform costs about as much as looking at ten listed colliders.
+    std::size_t most = statics_.size() / 10;
+    changedTransforms_.clear();
+    bool told = Transform::ReadWatchedChanges(watchReader_, [this, most](const Transform& t) {
+        if (changedTransforms_.size() <= most) changedTransforms_.push_back(&t);
+    });
+    told = told && changedTransforms_.size() <= most;
+    if (told)
+        for (const Transform* t : changedTransforms_) CheckStaticsUnder(*t);
     if (!told || staticWalkLeft_ < 0)
         for (StaticEntry& e : statics_) CheckStatic(e);
-    auto bySlot = [](const Collider* a, const Collider* b) { return StateOf(*a).slot < StateOf(*b).slot; };
-    std::sort(placed_.begin(), placed_.end(), bySlot);
-    std::sort(moved_.begin(), moved_.end(), bySlot);
+    if (told) {
+        auto bySlot = [](const Collider* a, const Collider* b) { return StateOf(*a).slot < StateOf(*b).slot; };
+        std::sort(placed_.begin(), placed_.end(), bySlot);
+        std::sort(moved_.begin(), moved_.end(), bySlot);
+    }
     PlaceStatics();
     // A new parent may be a body: those colliders find their owner again.
     for (Collider* c : moved_) Reattach(*c);
