@@ -66,9 +66,10 @@ void Simulation::SyncStatics() {
     placed_.clear();
     parentChains_.Clear();
     ++staticSweep_;
-    staticWalkLeft_ = int(statics_.size());
-    // A changed transform costs about as much as looking at ten listed colliders.
+    // A changed transform costs about as much as looking at ten listed colliders, a transform
+    // walked below one about as much as four.
     std::size_t most = statics_.size() / 10;
+    staticWalkLeft_ = int(statics_.size() / 4);
     changedTransforms_.clear();
     bool told = Transform::ReadWatchedChanges(watchReader_, [this, most](const Transform& t) {
         if (changedTransforms_.size() <= most) changedTransforms_.push_back(&t);
