@@ -125,8 +125,25 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetLocalScale(Vector3(ps.x ? s.x / ps.x : s.x, ps.y ? s.y / ps.y : s.y, ps.z ? s.z / ps.z : s.z));
 }
 
+void Transform::Watch() {
+    // Every transform above a watched one is watched, so the walk ends at the first that is.
+    for (Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+}
+
+// Noted once between reads: a place after the last read is still ahead of every reader.
+void Transform::NoteWatchedChange() {
+    if (notedAt_ > watchLastRead_) return;
+    watchLog_[watchNoted_ % kWatchLog] = this;
+    notedAt_ = ++watchNoted_;
+}
+
+Transform::~Transform() {
+    if (watched_) ++watchGone_;
+}
+
 void Transform::Attach(Transform* parent, int index) {
     parent_ = parent;
+    if (watched_ && parent) parent->Watch();
     ++hierarchyVersion_;
     Touch();
     if (parent) {

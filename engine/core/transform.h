@@ -16,6 +16,7 @@ enum class Space { World, Self };
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
     // A copy keeps the local values but no parent or children.
     Transform(const Transform& o)
         : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
@@ -79,6 +80,21 @@ public:
     // Rises whenever any transform gets or loses a parent, so a cache of ancestry (which
     // canvases are roots) knows when to look again.
     static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // A watched transform (and so every one above it, now and after a new parent) notes its
+    // changes in one log shared by all, so a cache over objects that seldom move (static
+    // colliders) reads which did instead of looking at every one. Watching never ends.
+    void Watch();
+    bool watched() const { return watched_; }
+    // Where a reader of the log stopped.
+    struct WatchReader {
+        std::uint64_t read = 0;
+        std::uint64_t gone = 0;
+    };
+    // Hands `visit` every watched transform changed since the reader's last call (a few more
+    // than once). False, handing none, when the log cannot tell them all (it ran over, or a
+    // watched transform was destroyed since): then any of them may have changed.
+    template <class Visit>
+    static bool ReadWatchedChanges(WatchReader& reader, Visit visit);
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
@@ -101,6 +117,7 @@ protected:
     // For a derived transform that writes localPosition_ itself.
     void Touch() {
         changeStamp_ = ++lastStamp_;
+        if (watched_) NoteWatchedChange();
         MarkStale();
         ReportChange();
     }
@@ -148,6 +165,13 @@ private:
 
     static inline std::uint64_t lastStamp_ = 0;
     static inline std::uint64_t hierarchyVersion_ = 0;
+    void NoteWatchedChange();
+    static constexpr std::uint64_t kWatchLog = 256;
+    static inline Transform* watchLog_[kWatchLog] = {};
+    // Changes noted, and read by the last reader, since the start; watched transforms destroyed.
+    static inline std::uint64_t watchNoted_ = 0;
+    static inline std::uint64_t watchLastRead_ = 0;
+    static inline std::uint64_t watchGone_ = 0;
 
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
@@ -166,6 +190,19 @@ private:
     mutable Matrix4 inverse_{1};
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    bool watched_ = false;
+    // One past this transform's last place in the log.
+    std::uint64_t notedAt_ = 0;
 };
+
+template <class Visit>
+bool Transform::ReadWatchedChanges(WatchReader& reader, Visit visit) {
+    bool complete = reader.gone == watchGone_ && watchNoted_ - reader.read <= kWatchLog;
+    if (complete)
+        for (std::uint64_t i = reader.read; i < watchNoted_; ++i) visit(*watchLog_[i % kWatchLog]);
+    reader = {watchNoted_, watchGone_};
+    watchLastRead_ = watchNoted_;
+    return complete;
+}
 
 }  // namespace eng

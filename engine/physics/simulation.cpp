@@ -55,6 +55,7 @@ Simulation::Simulation()
     gCompoundChildShapePairCallback = &CompoundChildFilter;
     // Deep enough for a lopsided tree of thousands of leaves.
     walkStack_.reserve(256);
+    staticWalk_.reserve(256);
 }
 
 Simulation::~Simulation() = default;
@@ -210,6 +211,7 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
                         (c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     o.forceActivationState(ISLAND_SLEEPING);
     Chain chain = Walk(c.transform(), nullptr);
+    c.transform().Watch();
     o.setWorldTransform(objectPose * s.local);
     s.chain = chain.hash;
     o.setUserIndex3(0);
@@ -218,8 +220,13 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     NoteStaticAdded();
     s.slot = int(statics_.size());
     statics_.push_back({&c, &c.transform(), chain.stamp});
+    holders_.insert(HoldersOf(c.transform()).second, {&c.transform(), &c});
     // Room for all of them to move in one step, as a world shift moves them.
-    if (placed_.capacity() < statics_.size()) placed_.reserve(2 * statics_.size());
+    if (placed_.capacity() < statics_.size()) {
+        placed_.reserve(2 * statics_.size());
+        holders_.reserve(2 * statics_.size());
+        changedTransforms_.reserve(statics_.size() / 5 + 1);
+    }
     // Kept in random order: Bullet's tree grows lopsided (and slow) from leaves added in
     // spatial order, as a corridor is built and moved.
     int other = int(NextScramble() % statics_.size());
@@ -534,6 +541,10 @@ void Simulation::NoteStaticAdded() {
 }
 
 void Simulation::RemoveStatic(int slot) {
+    Collider* c = statics_[slot].collider;
+    auto [first, last] = HoldersOf(c->transform());
+    auto held = std::find_if(first, last, [c](const StaticHolder& h) { return h.collider == c; });
+    if (held != last) holders_.erase(held);
     statics_[slot] = statics_.back();
     StateOf(*statics_[slot].collider).slot = slot;
     statics_.pop_back();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/bullet.h"
@@ -88,6 +89,11 @@ struct BodyState {
     btTransform before = btTransform::getIdentity();
     std::optional<btTransform> target;
     Vector3 impactVelocity{0.f};
+    // The angular velocity Bullet derived for a body standing still at the turn `spinTurn`
+    // over a step of `spinStep` (0: none yet).
+    btMatrix3x3 spinTurn;
+    btVector3 spin{0, 0, 0};
+    btScalar spinStep = 0;
 };
 
 // A static collider as the sweep of each step reads it: one array, no pointers followed for
@@ -100,6 +106,14 @@ struct StaticEntry {
     // Where the sweep found its parent's chain last time: the parents come in the same order
     // from sweep to sweep.
     int parentSlot = 0;
+    // The sweep that last looked at it.
+    std::uint64_t checked = 0;
+};
+
+// A static collider filed by its transform, for the sweep to find those on a changed one.
+struct StaticHolder {
+    const Transform* transform;
+    Collider* collider;
 };
 
 // What an open LinecastBatch gathered: the leaves of Bullet's trees that reach into its box,
@@ -177,6 +191,7 @@ protected:
     void calculateSimulationIslands() override;
 
 private:
+    static void SaveKinematicState(btRigidBody& body, BodyState& b, btScalar timeStep);
     bool IslandsAsLeft() const;
     // Whether the last pass's islands still stand: no object joined or left since.
     bool islandsKnown_ = false;
@@ -320,6 +335,10 @@ private:
 
     // Poses in and out.
     void SyncStatics();
+    void CheckStaticsUnder(const Transform& top);
+    // The run of holders_ on the transform.
+    std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> HoldersOf(const Transform& t);
+    void CheckStatic(StaticEntry& e);
     void SyncBodies();
     void SyncBody(Rigidbody& rb, BodyState& b);
     void FollowTransform(Rigidbody& rb, BodyState& b, std::uint64_t stamp);
@@ -349,6 +368,12 @@ private:
     std::uint32_t scramble_ = 2463534242u;
     int staticsAdded_ = 0;
     int quietSteps_ = 0;
+    // Which static colliders' transforms changed, and the sweep's walk below those.
+    Transform::WatchReader watchReader_;
+    std::uint64_t staticSweep_ = 0;
+    int staticWalkLeft_ = 0;
+    std::vector<const Transform*> staticWalk_;
+    std::vector<const Transform*> changedTransforms_;
 
     // Before any Bullet object is made.
     BulletMemory memory_;
@@ -365,6 +390,8 @@ private:
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
     std::vector<StaticEntry> statics_;
+    // Every static collider, in the order of their transforms' addresses.
+    std::vector<StaticHolder> holders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;

@@ -7,6 +7,7 @@
 // in the resting tree, which is refitted once, and the bodies resting there join the moving
 // tree so that the next pair search sees them against the moved colliders.
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/gameobject.h"
 #include "engine/physics/simulation.h"
@@ -57,24 +58,71 @@ std::uint64_t ParentChains::StampOf(const Transform* parent, int& slot) {
     return stamp;
 }
 
+// Only the static colliders at or under a transform changed since the last sweep are looked
+// at; when the log cannot tell those, or they are too many, all are. Either way they are placed
+// in the order of the list, as a sweep of all would place them.
 void Simulation::SyncStatics() {
     moved_.clear();
     placed_.clear();
     parentChains_.Clear();
-    for (StaticEntry& e : statics_) {
-        const Transform& t = *e.transform;
-        if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) continue;
-        Chain chain = Walk(t, nullptr);
-        if (chain.hash != StateOf(*e.collider).chain) {
-            moved_.push_back(e.collider);
-            continue;
-        }
-        e.stamp = chain.stamp;
-        placed_.push_back(e.collider);
+    ++staticSweep_;
+    // A changed transform costs about as much as looking at ten listed colliders, a transform
+    // walked below one about as much as four.
+    std::size_t most = statics_.size() / 10;
+    staticWalkLeft_ = int(statics_.size() / 4);
+    changedTransforms_.clear();
+    bool told = Transform::ReadWatchedChanges(watchReader_, [this, most](const Transform& t) {
+        if (changedTransforms_.size() <= most) changedTransforms_.push_back(&t);
+    });
+    told = told && changedTransforms_.size() <= most;
+    if (told)
+        for (const Transform* t : changedTransforms_) CheckStaticsUnder(*t);
+    if (!told || staticWalkLeft_ < 0)
+        for (StaticEntry& e : statics_) CheckStatic(e);
+    if (told) {
+        auto bySlot = [](const Collider* a, const Collider* b) { return StateOf(*a).slot < StateOf(*b).slot; };
+        std::sort(placed_.begin(), placed_.end(), bySlot);
+        std::sort(moved_.begin(), moved_.end(), bySlot);
     }
     PlaceStatics();
     // A new parent may be a body: those colliders find their owner again.
     for (Collider* c : moved_) Reattach(*c);
+}
+
+void Simulation::CheckStaticsUnder(const Transform& top) {
+    staticWalk_.clear();
+    staticWalk_.push_back(&top);
+    while (!staticWalk_.empty() && --staticWalkLeft_ >= 0) {
+        const Transform& t = *staticWalk_.back();
+        staticWalk_.pop_back();
+        auto [first, last] = HoldersOf(t);
+        for (auto h = first; h != last; ++h) CheckStatic(statics_[StateOf(*h->collider).slot]);
+        for (const Transform* child : t.children())
+            if (child->watched()) staticWalk_.push_back(child);
+    }
+}
+
+std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> Simulation::HoldersOf(
+    const Transform& t) {
+    struct ByTransform {
+        bool operator()(const StaticHolder& h, const Transform* t) const { return std::less<>()(h.transform, t); }
+        bool operator()(const Transform* t, const StaticHolder& h) const { return std::less<>()(t, h.transform); }
+    };
+    return std::equal_range(holders_.begin(), holders_.end(), &t, ByTransform());
+}
+
+void Simulation::CheckStatic(StaticEntry& e) {
+    if (e.checked == staticSweep_) return;
+    e.checked = staticSweep_;
+    const Transform& t = *e.transform;
+    if (std::max(t.changeStamp(), parentChains_.StampOf(t.parent(), e.parentSlot)) == e.stamp) return;
+    Chain chain = Walk(t, nullptr);
+    if (chain.hash != StateOf(*e.collider).chain) {
+        moved_.push_back(e.collider);
+        return;
+    }
+    e.stamp = chain.stamp;
+    placed_.push_back(e.collider);
 }
 
 void Simulation::PlaceStatics() {

@@ -1,6 +1,8 @@
 // One fixed step: poses from the transforms into Bullet, the simulation, poses back, and the
 // contacts of the step handed to the tracker.
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/gameobject.h"
@@ -11,6 +13,11 @@ namespace eng::detail {
 namespace {
 
 constexpr float kBoxMargin = 0.04f;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Every object a continuous collider passed on its way through the step.
 class SweepCallback : public btCollisionWorld::ConvexResultCallback {
@@ -103,8 +110,32 @@ void StepWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
-            body->saveKinematicState(timeStep);
+            SaveKinematicState(*body, Simulation::StateOf(*static_cast<Rigidbody*>(body->getUserPointer())), timeStep);
     }
+}
+
+// Bullet derives a kinematic body's velocities from where it stood at the last step to where it
+// stands now. A body placed through its transform stands at both at once: its linear velocity
+// comes out zero, and its angular one depends on its turn alone, which seldom changes; that one
+// is kept from the last time Bullet derived it for the same turn and step.
+void StepWorld::SaveKinematicState(btRigidBody& body, BodyState& b, btScalar timeStep) {
+    const btTransform& now = body.getWorldTransform();
+    bool placed = timeStep > 0 && !body.getMotionState() && SameBits(now, body.getInterpolationWorldTransform()) &&
+                  std::isfinite(now.getOrigin().x()) && std::isfinite(now.getOrigin().y()) &&
+                  std::isfinite(now.getOrigin().z());
+    if (placed && b.spinStep == timeStep && SameBits(b.spinTurn, now.getBasis())) {
+        btVector3 still(0, 0, 0);
+        body.setLinearVelocity(still);
+        body.setInterpolationLinearVelocity(still);
+        body.setAngularVelocity(b.spin);
+        body.setInterpolationAngularVelocity(b.spin);
+        return;
+    }
+    body.saveKinematicState(timeStep);
+    if (!placed) return;
+    b.spinTurn = now.getBasis();
+    b.spin = body.getAngularVelocity();
+    b.spinStep = timeStep;
 }
 
 void StepWorld::addCollisionObject(btCollisionObject* o, int group, int mask) {

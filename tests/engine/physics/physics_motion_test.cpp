@@ -177,6 +177,49 @@ TEST_F(PhysicsMotion, MovePositionMovesAKinematicBodyAtTheNextStepWithAVelocity)
     ExpectNear(rb->velocity(), {0, 0, 0});
 }
 
+// A kinematic body standing still at one turn for several steps, then moved or turned by a
+// MovePosition or MoveRotation, then placed through its transform: each step's velocities are
+// the move's, never what a still step left.
+TEST_F(PhysicsMotion, AKinematicBodyStillAtOneTurnGetsEachMovesVelocityAndNoneAfter) {
+    constexpr float kQuarterTurnPerStep = 0.5f * 3.14159265f * 50;
+    struct Case {
+        const char* name;
+        eng::Vector3 turn;
+        bool moves;
+        bool turns;
+        eng::Vector3 velocity;
+        eng::Vector3 spin;
+    };
+    const Case cases[] = {
+        {"moved, unturned", {0, 0, 0}, true, false, {50, 0, 0}, {0, 0, 0}},
+        {"moved, standing turned", {0, 30, 0}, true, false, {50, 0, 0}, {0, 0, 0}},
+        {"turned a quarter about y", {0, 0, 0}, false, true, {0, 0, 0}, {0, kQuarterTurnPerStep, 0}},
+        {"moved and turned", {0, 30, 0}, true, true, {50, 0, 0}, {0, kQuarterTurnPerStep, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* ship = Box("Ship", {0, 0, 0});
+        ship->transform().SetRotation(eng::Euler(c.turn));
+        eng::Rigidbody* rb = Body(ship, BodyKind::Kinematic);
+        for (int i = 0; i < 3; ++i) {
+            ship->transform().SetPosition({0, 0, float(i)});
+            Steps(1);
+            ExpectNear(rb->velocity(), {0, 0, 0});
+            ExpectNear(rb->angularVelocity(), {0, 0, 0});
+        }
+        if (c.moves) rb->MovePosition(ship->transform().position() + eng::Vector3(1, 0, 0));
+        if (c.turns) rb->MoveRotation(eng::Euler(0, 90, 0) * ship->transform().rotation());
+        Steps(1);
+        ExpectNear(rb->velocity(), c.velocity, 1e-2f);
+        ExpectNear(rb->angularVelocity(), c.spin, 1e-2f);
+        ship->transform().SetPosition(ship->transform().position() + eng::Vector3(0, 1, 0));
+        Steps(1);
+        ExpectNear(rb->velocity(), {0, 0, 0});
+        ExpectNear(rb->angularVelocity(), {0, 0, 0});
+        eng::DestroyImmediate(ship);
+    }
+}
+
 TEST_F(PhysicsMotion, AContinuousKinematicMoveReportsTheTriggerItPasses) {
     ContactLog* log = Log(Box("Gate", {0, 0, 5}, {4, 4, 0.2f}, true));
     eng::Rigidbody* rb = Body(Ball("Ship", {0, 0, 0}, 0.2f), BodyKind::Kinematic);

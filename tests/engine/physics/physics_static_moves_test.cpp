@@ -113,4 +113,66 @@ TEST_F(PhysicsStaticMoves, AKinematicBodyMovedByMovePositionIsCastAndSensedAtIts
     EXPECT_FALSE(eng::Physics::Linecast({3, 0, 0}, {-3, 0, 0}, hit));
 }
 
+// A static collider is looked at again only after a change somewhere on its chain; the chain
+// may have grown above it since it was placed, and the change come after many quiet steps.
+TEST_F(PhysicsStaticMoves, AStaticFollowsAChangeAnywhereAboveItAfterQuietSteps) {
+    enum class Change { Grandparent, NewRootAboveItsParent, ReparentedUnderAFreshChain, ParentScale, Itself };
+    struct Case {
+        const char* name;
+        Change change;
+    };
+    const Case cases[] = {
+        {"its grandparent moves", Change::Grandparent},
+        {"its parent gets a new root, which then moves", Change::NewRootAboveItsParent},
+        {"it moves under a fresh chain, whose root then moves", Change::ReparentedUnderAFreshChain},
+        {"its parent is scaled", Change::ParentScale},
+        {"it moves itself", Change::Itself},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* root = eng::GameObject::Create("Root");
+        eng::GameObject* parent = eng::GameObject::Create("Parent", &root->transform());
+        eng::GameObject* block = Box("Block", {0, 0, 5}, eng::Vector3(1), false, &parent->transform());
+        // Transforms that carry no static collider, written every step as a game writes its movers.
+        eng::GameObject* mover = eng::GameObject::Create("Mover");
+        eng::GameObject* freshRoot = eng::GameObject::Create("FreshRoot");
+        eng::GameObject* freshParent = eng::GameObject::Create("FreshParent", &freshRoot->transform());
+        for (int i = 0; i < 5; ++i) {
+            mover->transform().SetPosition({0, float(i), 0});
+            Steps(1);
+        }
+        switch (c.change) {
+            case Change::Grandparent: break;
+            case Change::NewRootAboveItsParent:
+                root->transform().SetParent(&freshParent->transform());
+                Steps(3);
+                break;
+            case Change::ReparentedUnderAFreshChain:
+                block->transform().SetParent(&freshParent->transform());
+                Steps(3);
+                break;
+            case Change::ParentScale:
+            case Change::Itself: break;
+        }
+        eng::Vector3 expected(0, 10, 5);
+        switch (c.change) {
+            case Change::Grandparent: root->transform().Translate({0, 10, 0}, eng::Space::World); break;
+            case Change::NewRootAboveItsParent:
+            case Change::ReparentedUnderAFreshChain: freshRoot->transform().Translate({0, 10, 0}, eng::Space::World); break;
+            case Change::ParentScale:
+                parent->transform().SetLocalScale(eng::Vector3(2));
+                expected = {0, 0, 10};
+                break;
+            case Change::Itself: block->transform().Translate({0, 10, 0}, eng::Space::World); break;
+        }
+        Steps(1);
+        eng::RaycastHit hit;
+        EXPECT_FALSE(eng::Physics::Linecast({3, 0, 5}, {-3, 0, 5}, hit)) << "nothing left at the old place";
+        ASSERT_TRUE(eng::Physics::Linecast(expected + eng::Vector3(3, 0, 0), expected - eng::Vector3(3, 0, 0), hit));
+        EXPECT_EQ(hit.transform, &block->transform());
+        for (eng::GameObject* go : {root, mover, freshRoot}) eng::DestroyImmediate(go);
+        Steps(1);
+    }
+}
+
 }  // namespace
