@@ -3,14 +3,18 @@
 // off, steady frames checked for heap allocations. On a shared machine two separate runs drift
 // apart by more than the probes cost, so BM_ProbeShare flies one run with the probe set on for
 // half of its seconds, comparing the two halves' frames: `p99_delta_us` is the probes'
-// share of the 99th percentile.
+// share of the 99th percentile. BM_ProbeShareMatched flies the same run repeatedly with and
+// without the probes and compares each frame's best times, which the host's noise moves less.
 #include <benchmark/benchmark.h>
 
 
 #include "_Skripty/_Engine/Autopilot/AutopilotManager.h"
 #include "bench/support/menu_run.h"
+#include "engine/util/random.h"
 
 namespace {
+
+constexpr uint32_t kSeed = 90;
 
 void BM_RunFrameProbes(benchmark::State& state, bool sondy) {
     eng::World world;
@@ -49,6 +53,21 @@ void BM_ProbeShare(benchmark::State& state) {
 // 180 s of flight, half of it with the probes: a shorter run leaves the two tails apart by
 // more than the probes cost.
 BENCHMARK(BM_ProbeShare)->Iterations(180 * 90)->Unit(benchmark::kMicrosecond);
+
+// The same 180 s flown five times with the probes and five times without, frame by frame.
+void BM_ProbeShareMatched(benchmark::State& state) {
+    auto start = [](eng::World& world, bool on) -> const char* {
+        eng::Random::InitState(kSeed);
+        if (const char* chyba = bench::FlyRun(world)) return chyba;
+        hra::AutopilotManager* autopilot = hra::AutopilotManager::instance;
+        if (!autopilot) return "the run has no autopilot probes";
+        autopilot->transform().root().gameObject().SetActive(on);
+        bench::SteerAndWarm(world);
+        return nullptr;
+    };
+    bench::MeasureMatchedShare(state, 5, 180 * 90, start, "p99_on_ms", "p99_off_ms");
+}
+BENCHMARK(BM_ProbeShareMatched)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

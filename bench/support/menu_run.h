@@ -206,4 +206,52 @@ inline void MeasureShare(benchmark::State& state, eng::World& world,
     state.counters["p50_delta_us"] = 1000 * (Percentile(on, 0.5) - Percentile(off, 0.5));
 }
 
+// What tells two runs apart: the objects, the score, the corridor's segments and where the body is.
+inline unsigned long RunFingerprint(const eng::World& world) {
+    const eng::Vector3 p = hra::Engine::instance->transform().position();
+    unsigned long h = (unsigned long)world.objectCount();
+    for (unsigned long v : {(unsigned long)hra::Engine::instance->skore,
+                            (unsigned long)hra::EngineProstredi::instance->SeznamBloku().size(),
+                            (unsigned long)std::bit_cast<std::uint32_t>(p.x), (unsigned long)std::bit_cast<std::uint32_t>(p.y),
+                            (unsigned long)std::bit_cast<std::uint32_t>(p.z)})
+        h = h * 0x100000001B3ul ^ v;
+    return h;
+}
+
+// What a feature adds to the same frames. The same run (the same seed, steering and frames) is
+// flown `runs` times with the feature and as often without, alternately, each from its own world
+// that `start(world, on)` makes flying; each frame's time is the least over its runs, which drops
+// what other processes cost it, so the two series differ by the feature alone. The runs must do
+// the same work apart from the feature: a frame whose object count or score differs between them
+// fails the benchmark. Reports p99 of each series as `onName`/`offName` and the differences.
+inline void MeasureMatchedShare(benchmark::State& state, int runs, int frames,
+                                const std::function<const char*(eng::World&, bool on)>& start, const char* onName,
+                                const char* offName) {
+    std::vector<double> best[2];
+    std::vector<unsigned long> fingerprint;
+    for (auto _ : state) {
+        for (int run = 0; run < 2 * runs; ++run) {
+            const bool on = run % 2 == 0;
+            eng::World world;
+            if (const char* chyba = start(world, on)) return state.SkipWithError(chyba);
+            std::vector<double>& ms = best[on];
+            ms.resize(std::size_t(frames), 1e9);
+            fingerprint.resize(std::size_t(frames));
+            for (int frame = 0; frame < frames; ++frame) {
+                const double t0 = ThreadMs();
+                world.Frame(kFrame);
+                ms[std::size_t(frame)] = std::min(ms[std::size_t(frame)], ThreadMs() - t0);
+                const unsigned long seen = RunFingerprint(world);
+                unsigned long& expected = fingerprint[std::size_t(frame)];
+                if (run == 0) expected = seen;
+                if (seen != expected) return state.SkipWithError("the runs with and without the feature flew differently");
+            }
+        }
+    }
+    state.counters[onName] = Percentile(best[1], 0.99);
+    state.counters[offName] = Percentile(best[0], 0.99);
+    state.counters["p99_delta_us"] = 1000 * (Percentile(best[1], 0.99) - Percentile(best[0], 0.99));
+    state.counters["p50_delta_us"] = 1000 * (Percentile(best[1], 0.5) - Percentile(best[0], 0.5));
+}
+
 }  // namespace bench
