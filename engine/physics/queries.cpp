@@ -3,6 +3,7 @@
 // A cast that only asks whether anything is in the way walks the trees itself, nearest box
 // first, and stops at its first hit: Bullet's own walk visits every box the line crosses.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -239,10 +240,15 @@ private:
     std::vector<BatchLeaves::Leaf>& out_;
 };
 
-// The grid cell of a coordinate along one of the two axes across; outside the box, the edge's.
+// The grid cell of a coordinate along one axis of a grid; outside the grid, the edge's.
+int CellAlong(float v, float origin, float cellsPerUnit, int cells) {
+    float cell = (v - origin) * cellsPerUnit;
+    return cell <= 0 ? 0 : cell >= float(cells - 1) ? cells - 1 : int(cell);
+}
+
+// Along one of the two axes across the batch's box.
 int CellOf(const BatchLeaves& b, int k, float v) {
-    float cell = (v - b.origin[k]) * b.cellsPerUnit[k];
-    return cell <= 0 ? 0 : cell >= BatchLeaves::kCells - 1 ? BatchLeaves::kCells - 1 : int(cell);
+    return CellAlong(v, b.origin[k], b.cellsPerUnit[k], BatchLeaves::kCells);
 }
 
 int CellIndex(int c0, int c1) { return c0 * BatchLeaves::kCells + c1; }
@@ -256,10 +262,11 @@ void FindCells(const BatchLeaves& b, BatchLeaves::Leaf& leaf) {
     leaf.cells[3] = std::uint8_t(CellOf(b, 1, leaf.hi[c]));
 }
 
-template <class Each>
-void ForEachCell(const BatchLeaves::Leaf& leaf, Each each) {
-    for (int c0 = leaf.cells[0]; c0 <= leaf.cells[1]; ++c0)
-        for (int c1 = leaf.cells[2]; c1 <= leaf.cells[3]; ++c1) each(CellIndex(c0, c1));
+// The cells of a run (first and last cell along each axis of a grid `cells` wide).
+template <class Run, class Each>
+void ForEachCell(const Run& run, int cells, Each each) {
+    for (int c0 = run[0]; c0 <= run[1]; ++c0)
+        for (int c1 = run[2]; c1 <= run[3]; ++c1) each(c0 * cells + c1);
 }
 
 // Lists each leaf in the cells its widened bounds reach, by counting first.
@@ -272,17 +279,19 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
         b.origin[k] = min[b.across[k]];
         b.cellsPerUnit[k] = size > 0 ? BatchLeaves::kCells / size : 0;
     }
-    b.cellStart.assign(BatchLeaves::kCells * BatchLeaves::kCells + 1, 0);
+    constexpr int kCells = BatchLeaves::kCells;
+    b.cellStart.assign(kCells * kCells + 1, 0);
     for (BatchLeaves::Leaf& leaf : b.leaves) {
         FindCells(b, leaf);
-        ForEachCell(leaf, [&](int cell) { ++b.cellStart[std::size_t(cell) + 1]; });
+        ForEachCell(leaf.cells, kCells, [&](int cell) { ++b.cellStart[std::size_t(cell) + 1]; });
     }
     for (std::size_t i = 1; i < b.cellStart.size(); ++i) b.cellStart[i] += b.cellStart[i - 1];
     b.cellLeaves.resize(std::size_t(b.cellStart.back()));
     std::vector<int>& next = b.cellFill;
     next.assign(b.cellStart.begin(), b.cellStart.end() - 1);
     for (int i = 0; i < int(b.leaves.size()); ++i)
-        ForEachCell(b.leaves[std::size_t(i)], [&](int cell) { b.cellLeaves[std::size_t(next[cell]++)] = i; });
+        ForEachCell(b.leaves[std::size_t(i)].cells, kCells,
+                    [&](int cell) { b.cellLeaves[std::size_t(next[std::size_t(cell)]++)] = i; });
 }
 
 // Whether Bullet's ray-box test (btRayAabb) on a box of half size `half` about the origin
@@ -290,25 +299,30 @@ void BuildGrid(BatchLeaves& b, const btVector3& min, const btVector3& max) {
 // outside on one axis only, the target past that face, and the segment crosses the face inside
 // the other two axes, all by more than `margin`, which lies far above the test's rounding. Then
 // the test's outcodes, entry and exits can only come out as a hit through that face.
-bool SurelyEnters(const btVector3& source, const btVector3& target, const btVector3& half, float margin) {
+// Returns which face (axis times two, plus one for the upper face), or -1 when not sure.
+int SureFace(const btVector3& source, const btVector3& target, const btVector3& half, float margin) {
     int k = -1;
     for (int i = 0; i < 3; ++i) {
         float a = std::fabs(source[i]);
         if (a > half[i] + margin) {
-            if (k >= 0) return false;
+            if (k >= 0) return -1;
             k = i;
         } else if (!(a < half[i] - margin)) {
-            return false;
+            return -1;
         }
     }
-    if (k < 0) return false;
+    if (k < 0) return -1;
     const float face = source[k] > 0 ? half[k] : -half[k];
     const float past = source[k] > 0 ? face - target[k] : target[k] - face;
-    if (!(past > margin)) return false;
+    if (!(past > margin)) return -1;
     const float fraction = (face - source[k]) / (target[k] - source[k]);
     for (int i = 0; i < 3; ++i)
-        if (i != k && !(std::fabs(source[i] + fraction * (target[i] - source[i])) < half[i] - margin)) return false;
-    return true;
+        if (i != k && !(std::fabs(source[i] + fraction * (target[i] - source[i])) < half[i] - margin)) return -1;
+    return 2 * k + (source[k] > 0);
+}
+
+bool SurelyEnters(const btVector3& source, const btVector3& target, const btVector3& half, float margin) {
+    return SureFace(source, target, half, margin) >= 0;
 }
 
 // What the leaf's exact tests (its bounds, then the box in its own frame) would say of a line
@@ -344,6 +358,7 @@ BatchLeaves::Test PrepareLeaf(const RayQuery& query, const btBroadphaseProxy& pr
     box.boundsHalf = (proxy.m_aabbMax - proxy.m_aabbMin) * btScalar(0.5);
     box.boundsCentre = (proxy.m_aabbMax + proxy.m_aabbMin) * btScalar(0.5);
     box.margin = SureMargin(box, proxy, widen);
+    box.sureTried = false;
     return BatchLeaves::Test::Box;
 }
 
@@ -368,6 +383,114 @@ inline bool HitsLeaf(RayQuery& query, BatchLeaves& b, int i, const btVector3& lo
     return Overlaps(leaf.lo, leaf.hi, lo, hi) && Enters(query, *leaf.node, entry) && LeafBlocks(query, b, i);
 }
 
+// ---- lines back along z between two heights ----
+
+using SureLines = BatchLeaves::SureLines;
+
+// From the second smallest to the second largest (x, y) of four points: within the
+// quadrilateral they make when it lies near to lined up with the axes. The rest is checked.
+SureLines::Rect InnerRect(const btVector3 (&p)[4]) {
+    SureLines::Rect r;
+    for (int a = 0; a < 2; ++a) {
+        float v[4] = {p[0][a], p[1][a], p[2][a], p[3][a]};
+        std::sort(v, v + 4);
+        r.lo[a] = v[1];
+        r.hi[a] = v[2];
+    }
+    return r;
+}
+
+// Whether every line from (x, y, from) to (x, y, to) at the rectangle's corners passes the sure
+// tests through the same faces, with twice the margin: then, as all the tests' conditions are
+// linear across (x, y) for one face, every line within the rectangle passes them.
+bool SureOnCorners(const BatchLeaves::Box& box, const SureLines::Rect& r, float from, float to) {
+    int bounds = -1, local = -1;
+    for (int c = 0; c < 4; ++c) {
+        const float x = c & 1 ? r.hi[0] : r.lo[0], y = c & 2 ? r.hi[1] : r.lo[1];
+        const btVector3 start(x, y, from), end(x, y, to);
+        int b = SureFace(start - box.boundsCentre, end - box.boundsCentre, box.boundsHalf, 2 * box.margin);
+        int l = SureFace(box.pose.invXform(start), box.pose.invXform(end), box.half, 2 * box.margin);
+        if (b < 0 || l < 0 || (c > 0 && (b != bounds || l != local))) return false;
+        bounds = b;
+        local = l;
+    }
+    return true;
+}
+
+// A rectangle of (x, y) where lines from height `from` to `to` surely meet the box: within
+// the face they enter seen along z, and where the line starts within the slabs across it.
+bool SureRect(const BatchLeaves::Box& box, float from, float to, SureLines::Rect& rect) {
+    const btMatrix3x3& basis = box.pose.getBasis();
+    const btVector3 along = basis.transpose() * btVector3(0, 0, to - from);
+    const int k = along.absolute().maxAxis(), i = (k + 1) % 3, j = (k + 2) % 3;
+    btVector3 face[4], start[4];
+    for (int c = 0; c < 4; ++c) {
+        btVector3 l;
+        l[i] = c & 1 ? box.half[i] : -box.half[i];
+        l[j] = c & 2 ? box.half[j] : -box.half[j];
+        l[k] = along[k] < 0 ? box.half[k] : -box.half[k];
+        face[c] = box.pose(l);
+        l[k] = (from - box.pose.getOrigin().z() - basis[2][i] * l[i] - basis[2][j] * l[j]) / basis[2][k];
+        start[c] = box.pose(l);
+    }
+    const SureLines::Rect a = InnerRect(face), b = InnerRect(start);
+    float shrink = 3 * box.margin;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        for (int n = 0; n < 2; ++n) {
+            rect.lo[n] = std::max(a.lo[n], b.lo[n]) + shrink;
+            rect.hi[n] = std::min(a.hi[n], b.hi[n]) - shrink;
+        }
+        if (!(rect.lo[0] < rect.hi[0] && rect.lo[1] < rect.hi[1])) return false;
+        if (SureOnCorners(box, rect, from, to)) return true;
+        shrink += 0.1f * std::min(rect.hi[0] - rect.lo[0], rect.hi[1] - rect.lo[1]);
+    }
+    return false;
+}
+
+std::uint8_t SureCell(const SureLines& s, int a, float v) {
+    return std::uint8_t(CellAlong(v, s.origin[a], s.cellsPerUnit[a], SureLines::kCells));
+}
+
+// A box that blocked one of the lines gets its rectangle, once a batch, listed in the cells it
+// reaches that have room.
+void NoteBlocker(BatchLeaves& b, int i) {
+    if (i < 0 || b.tests[std::size_t(i)] != BatchLeaves::Test::Box) return;
+    BatchLeaves::Box& box = b.boxes[std::size_t(i)];
+    SureLines& s = b.sure;
+    SureLines::Rect r;
+    if (box.sureTried) return;
+    box.sureTried = true;
+    if (!SureRect(box, s.from, s.to, r)) return;
+    const std::uint8_t run[4] = {SureCell(s, 0, r.lo[0]), SureCell(s, 0, r.hi[0]), SureCell(s, 1, r.lo[1]),
+                                 SureCell(s, 1, r.hi[1])};
+    ForEachCell(run, SureLines::kCells, [&](int cell) {
+        std::uint8_t& n = s.listed[cell];
+        if (n < SureLines::kSlots) s.slots[cell][n++] = r;
+    });
+}
+
+bool SurelyBlockedAt(const SureLines& s, float x, float y) {
+    const int cell = SureCell(s, 0, x) * SureLines::kCells + SureCell(s, 1, y);
+    for (int i = 0; i < s.listed[cell]; ++i) {
+        const SureLines::Rect& r = s.slots[cell][i];
+        if (x >= r.lo[0] && x <= r.hi[0] && y >= r.lo[1] && y <= r.hi[1]) return true;
+    }
+    return false;
+}
+
+// Whether the line runs back along z between the heights of the batch's first such line, past
+// the first few of them: counted here.
+bool AmongSureLines(SureLines& s, Vector3 from, Vector3 to) {
+    if (from.x != to.x || from.y != to.y) return false;
+    if (s.lines == 0) {
+        s.from = from.z;
+        s.to = to.z;
+    }
+    if (from.z != s.from || to.z != s.to) return false;
+    if (s.lines < SureLines::kLinesBefore) ++s.lines;
+    return s.lines >= SureLines::kLinesBefore;
+}
+
 }  // namespace
 
 void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
@@ -384,6 +507,9 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     }
     const std::size_t listed = BatchLeaves::kCells * BatchLeaves::kCells * most;
     if (b.cellLeaves.capacity() < listed) b.cellLeaves.reserve(2 * listed);
+    SureLines& sure = b.sure;
+    sure.lines = 0;
+    std::fill(std::begin(sure.listed), std::end(sure.listed), 0);
     btVector3 lo = ToBt(min), hi = ToBt(max);
     float widen = Widening(lo, hi);
     b.widen = widen;
@@ -396,6 +522,10 @@ void GatherLeaves(Simulation& sim, Vector3 min, Vector3 max) {
     if (b.boxes.size() < b.leaves.size()) b.boxes.resize(b.leaves.size());
     b.lastHit = -1;
     BuildGrid(b, lo, hi);
+    for (int a = 0; a < 2; ++a) {
+        sure.origin[a] = lo[a];
+        sure.cellsPerUnit[a] = hi[a] > lo[a] ? SureLines::kCells / (hi[a] - lo[a]) : 0;
+    }
 }
 
 // Tries each leaf the line may meet until one answers yes: the last line's blocker first, then
@@ -428,15 +558,22 @@ bool AnyLeafNear(BatchLeaves& b, const btVector3& lo, const btVector3& hi, Test 
 bool CastRayAnyAmongLeaves(Simulation& sim, Vector3 from, Vector3 to, int mask) {
     BatchLeaves& b = sim.batchLeaves();
     const btVector3 start = ToBt(from), end = ToBt(to);
+    const bool alongZ = AmongSureLines(b.sure, from, to);
+    if (alongZ && SurelyBlockedAt(b.sure, from.x, from.y)) return true;
     const btVector3 lo = ToBt(glm::min(from, to)), hi = ToBt(glm::max(from, to));
     auto surely = [&](int i) {
         const BatchLeaves::Leaf& leaf = b.leaves[std::size_t(i)];
         return b.tests[std::size_t(i)] == BatchLeaves::Test::Box && Overlaps(leaf.lo, leaf.hi, lo, hi) &&
                SurelyHitsBox(start, end, b.boxes[std::size_t(i)]);
     };
-    if (AnyLeafNear(b, lo, hi, surely)) return true;
-    RayQuery query(sim, start, end, mask, nullptr, true);
-    return AnyLeafNear(b, lo, hi, [&](int i) { return HitsLeaf(query, b, i, lo, hi); });
+    bool blocked = AnyLeafNear(b, lo, hi, surely);
+    if (!blocked) {
+        RayQuery query(sim, start, end, mask, nullptr, true);
+        blocked = AnyLeafNear(b, lo, hi, [&](int i) { return HitsLeaf(query, b, i, lo, hi); });
+    }
+    // The leaf that answered is the last blocker.
+    if (blocked && alongZ) NoteBlocker(b, b.lastHit);
+    return blocked;
 }
 
 bool CastRayAny(Simulation& sim, Vector3 from, Vector3 to, int mask) {

@@ -138,6 +138,8 @@ struct BatchLeaves {
         // line must pass for the quick test that it surely hits.
         btVector3 boundsCentre, boundsHalf;
         float margin;
+        // Whether its rectangle for the batch's lines along z was looked for.
+        bool sureTried;
     };
     static constexpr int kCells = 8;
     static_assert(kCells <= 256);
@@ -157,6 +159,27 @@ struct BatchLeaves {
     int across[2] = {0, 1};
     float origin[2] = {0, 0}, cellsPerUnit[2] = {0, 0};
     bool open = false;
+    // Lines back along z between the same two heights, as a search casts them by the hundred:
+    // where across (x, y) such a line surely meets a box, as rectangles whose corners pass the
+    // sure test (its conditions hold on all of a rectangle when they hold on its corners), one
+    // for each box found to block such a line, listed in a grid over the batch's box.
+    struct SureLines {
+        struct Rect {
+            float lo[2], hi[2];
+        };
+        static constexpr int kCells = 16;
+        // Rectangles a cell lists at most; more are left to the other tests.
+        static constexpr int kSlots = 8;
+        // Lines between the first line's heights before blocking boxes get their rectangles:
+        // fewer lines are answered faster without them.
+        static constexpr int kLinesBefore = 8;
+        float from = 0, to = 0;
+        int lines = 0;
+        float origin[2] = {0, 0}, cellsPerUnit[2] = {0, 0};
+        std::uint8_t listed[kCells * kCells] = {};
+        Rect slots[kCells * kCells][kSlots];
+    };
+    SureLines sure;
 };
 
 struct WorldFrame {

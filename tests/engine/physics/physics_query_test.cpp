@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/physics/simulation.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using test::BodyKind;
@@ -342,6 +343,83 @@ TEST_F(PhysicsQueries, ABatchAnswersLinesGrazingTurnedBoxesAsTheSingleCast) {
         }
     }
     EXPECT_GT(hits, lines / 4) << "most lines graze a box";
+    EXPECT_LT(hits, lines * 9 / 10) << "and some miss it";
+}
+
+// Past its first lines, a batch answers lines back along z between the heights of its first
+// such line from rectangles across (x, y) where those lines surely meet a box. On boxes far from
+// the origin, turned by a little about each axis, by right angles and a little, or deep and
+// tilted (the line starts well off the face it enters), lines at the rectangles' edges and at the
+// boxes' edges and corners seen along z, from above, on or inside the front face to just short
+// of it or past the box, must be answered as the single cast answers them; and so must lines
+// between other heights in the same batch.
+TEST_F(PhysicsQueries, ABatchAnswersASearchsLinesAtTheEdgesOfTurnedBoxesAsTheSingleCast) {
+    const struct {
+        eng::Vector3 euler, size;
+    } boxes[] = {
+        {{0, 0, 0}, eng::Vector3(1.65f)},       {{0.7f, 0, 0}, eng::Vector3(1.65f)},   {{0, 0.7f, 0}, eng::Vector3(1.65f)},
+        {{0, 0, 0.7f}, eng::Vector3(1.65f)},    {{-90.7f, 90, 0.3f}, eng::Vector3(1.65f)}, {{-90, 180, 0}, {0.3f, 4, 1}},
+        {{45, 30, 10}, {2, 0.5f, 3}},           {{0, 0, 89.3f}, {1, 2, 0.2f}},         {{3, -2, 0}, {1.65f, 1.65f, 6}},
+    };
+    struct Placed {
+        std::array<eng::Vector3, 8> corners;
+        float top = -1e9f, bottom = 1e9f;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t b = 0; b < std::size(boxes); ++b) {
+        eng::Vector3 at(8.f * float(b), 2, 500);
+        eng::Quaternion turn = eng::Euler(boxes[b].euler.x, boxes[b].euler.y, boxes[b].euler.z);
+        Box("Block", at, boxes[b].size)->transform().SetRotation(turn);
+        Placed& p = placed.emplace_back();
+        for (int i = 0; i < 8; ++i) {
+            eng::Vector3 sign(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+            p.corners[std::size_t(i)] = at + turn * (sign * boxes[b].size * 0.5f);
+            p.top = std::max(p.top, p.corners[std::size_t(i)].z);
+            p.bottom = std::min(p.bottom, p.corners[std::size_t(i)].z);
+        }
+    }
+    Steps(3);
+    const eng::detail::BatchLeaves& leaves = tw.world().Find<eng::PhysicsWorld>()->simulation().batchLeaves();
+    std::mt19937 random(7);
+    auto pick = [&](auto&& list) { return list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]; };
+    auto share = [&] { return std::uniform_real_distribution<float>(0, 1)(random); };
+    const float offsets[] = {-2e-3f, -3e-5f, -1e-6f, 0, 1e-6f, 3e-5f, 2e-3f, 0.2f, -0.2f};
+    const float starts[] = {2, 1e-3f, 3e-5f, 0, -3e-5f};
+    int hits = 0, lines = 0;
+    std::size_t withRects = 0;
+    for (const Placed& p : placed) {
+        const float ends[] = {p.top + 3e-5f, p.top - 3e-5f, p.top - 1e-3f, p.bottom, p.bottom - 50};
+        for (float start : starts) {
+            for (float end : ends) {
+                SCOPED_TRACE(testing::Message() << "box " << (&p - placed.data()) << ", from " << start << " above, to " << end);
+                eng::LinecastBatch batch({-10, -10, 380}, {80, 14, 620});
+                for (int i = 0; i < 200; ++i, ++lines) {
+                    eng::Vector3 a = p.corners[std::size_t(pick(std::array{0, 1, 2, 3, 4, 5, 6, 7}))];
+                    eng::Vector3 e = p.corners[std::size_t(pick(std::array{0, 1, 2, 3, 4, 5, 6, 7}))];
+                    eng::Vector3 at = a + (e - a) * share();
+                    // Once rectangles are found, every other line on one of their edges.
+                    const auto& sure = leaves.sure;
+                    const std::size_t cell = random() % std::size(sure.listed);
+                    if (i % 2 && sure.listed[cell] > 0) {
+                        const auto& r = sure.slots[cell][random() % sure.listed[cell]];
+                        at.x = pick(std::array{r.lo[0], r.hi[0], r.lo[0] + (r.hi[0] - r.lo[0]) * share()});
+                        at.y = pick(std::array{r.lo[1], r.hi[1], r.lo[1] + (r.hi[1] - r.lo[1]) * share()});
+                    }
+                    eng::Vector3 from(at.x + pick(offsets), at.y + pick(offsets), p.top + start);
+                    eng::Vector3 to(from.x, from.y, end);
+                    // Now and then a line between other heights, left to the exact test.
+                    if (i % 7 == 6) from.z += 1, to.z -= 1;
+                    bool single = eng::Physics::Linecast(from, to);
+                    ASSERT_EQ(batch.Linecast(from, to), single) << "line " << i;
+                    hits += single;
+                }
+                withRects += std::any_of(std::begin(leaves.sure.listed), std::end(leaves.sure.listed),
+                                         [](std::uint8_t n) { return n > 0; });
+            }
+        }
+    }
+    EXPECT_GT(withRects, placed.size() * 2) << "rectangles are found for boxes the lines meet";
+    EXPECT_GT(hits, lines / 4) << "most lines meet a box";
     EXPECT_LT(hits, lines * 9 / 10) << "and some miss it";
 }
 
