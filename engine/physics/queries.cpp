@@ -392,10 +392,10 @@ using SureLines = BatchLeaves::SureLines;
 SureLines::Rect InnerRect(const btVector3 (&p)[4]) {
     SureLines::Rect r;
     for (int a = 0; a < 2; ++a) {
-        float v[4] = {p[0][a], p[1][a], p[2][a], p[3][a]};
-        std::sort(v, v + 4);
-        r.lo[a] = v[1];
-        r.hi[a] = v[2];
+        const float lower = std::max(std::min(p[0][a], p[1][a]), std::min(p[2][a], p[3][a]));
+        const float upper = std::min(std::max(p[0][a], p[1][a]), std::max(p[2][a], p[3][a]));
+        r.lo[a] = std::min(lower, upper);
+        r.hi[a] = std::max(lower, upper);
     }
     return r;
 }
@@ -469,11 +469,16 @@ void NoteBlocker(BatchLeaves& b, int i) {
     });
 }
 
-bool SurelyBlockedAt(const SureLines& s, float x, float y) {
+// A rectangle that answers moves to the front of its cell: the next line is likely near.
+bool SurelyBlockedAt(SureLines& s, float x, float y) {
     const int cell = SureCell(s, 0, x) * SureLines::kCells + SureCell(s, 1, y);
+    SureLines::Rect* rects = s.slots[cell];
     for (int i = 0; i < s.listed[cell]; ++i) {
-        const SureLines::Rect& r = s.slots[cell][i];
-        if (x >= r.lo[0] && x <= r.hi[0] && y >= r.lo[1] && y <= r.hi[1]) return true;
+        const SureLines::Rect& r = rects[i];
+        if (x >= r.lo[0] && x <= r.hi[0] && y >= r.lo[1] && y <= r.hi[1]) {
+            std::swap(rects[0], rects[i]);
+            return true;
+        }
     }
     return false;
 }

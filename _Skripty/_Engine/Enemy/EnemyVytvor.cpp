@@ -48,31 +48,33 @@ eng::Routine EnemyVytvor::Vytvarej(Druh druh) {
     }
 }
 
-// The first try is where the machine flies; a try is free when nothing lies on the lines
-// from its centre, sides and top back toward the body.
+// The first try is where the machine flies, the others spread about the spawner; a try is
+// free when nothing lies on the lines from its centre, sides and top back toward the body.
+// Nothing a try reads moves during the search.
 eng::Vector3 EnemyVytvor::HledejPozici() {
     auto [od, po] = OblastPokusu();
     eng::LinecastBatch cary(od, po);
-    eng::Vector3 p(0);
-    for (int i = 0; i < pocetPokusu; ++i) {
-        p = Pokus(i);
+    eng::Vector3 p = PrvniPokus();
+    if (Volno(p, cary)) return p;
+    const eng::Vector3 s = transform().position();
+    const eng::Vector2 rozptyl = 5 * u * hledaniPozice;
+    const bool horizon = Engine::mode == Mode::Horizon;
+    const float vyskaHorizon = horizon ? VyskaHorizon() : 0.f;
+    for (int i = 1; i < pocetPokusu; ++i) {
+        float x = s.x + eng::Random::Range(-rozptyl.x, rozptyl.x);
+        float y = horizon ? vyskaHorizon : s.y + eng::Random::Range(-rozptyl.y, rozptyl.y);
+        p = {x, y, s.z};
         if (Volno(p, cary)) return p;
     }
     return p;
 }
 
-eng::Vector3 EnemyVytvor::Pokus(int i) const {
+eng::Vector3 EnemyVytvor::PrvniPokus() const {
     eng::Vector3 s = transform().position();
     const Litatko* l = Engine::soucasneLitatko.get();
-    if (i == 0) {
-        if (!l) return s;
-        eng::Vector3 m = l->transform().position();
-        return {m.x, m.y, s.z};
-    }
-    float x = s.x + eng::Random::Range(-5 * u * hledaniPozice.x, 5 * u * hledaniPozice.x);
-    float y = Engine::mode == Mode::Horizon ? VyskaHorizon()
-                                            : s.y + eng::Random::Range(-5 * u * hledaniPozice.y, 5 * u * hledaniPozice.y);
-    return {x, y, s.z};
+    if (!l) return s;
+    eng::Vector3 m = l->transform().position();
+    return {m.x, m.y, s.z};
 }
 
 float EnemyVytvor::VyskaHorizon() const {
@@ -85,7 +87,7 @@ float EnemyVytvor::VyskaHorizon() const {
 std::pair<eng::Vector3, eng::Vector3> EnemyVytvor::OblastPokusu() const {
     eng::Vector3 s = transform().position();
     eng::Vector3 rozptyl(5 * u * std::fabs(hledaniPozice.x), 5 * u * std::fabs(hledaniPozice.y), 0);
-    eng::Vector3 od = glm::min(s - rozptyl, Pokus(0)), po = glm::max(s + rozptyl, Pokus(0));
+    eng::Vector3 od = glm::min(s - rozptyl, PrvniPokus()), po = glm::max(s + rozptyl, PrvniPokus());
     if (Engine::mode == Mode::Horizon) {
         od.y = std::min(od.y, VyskaHorizon());
         po.y = std::max(po.y, VyskaHorizon());

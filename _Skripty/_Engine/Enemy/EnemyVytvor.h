@@ -67,7 +67,7 @@ private:
 
     Vytvareni NastaveniDruhu(Druh druh) const;
     eng::Routine Vytvarej(Druh druh);
-    eng::Vector3 Pokus(int i) const;
+    eng::Vector3 PrvniPokus() const;
     float VyskaHorizon() const;
     std::pair<eng::Vector3, eng::Vector3> OblastPokusu() const;
     static bool Volno(eng::Vector3 p, eng::LinecastBatch& cary);
