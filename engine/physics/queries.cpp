@@ -3,7 +3,6 @@
 // A cast that only asks whether anything is in the way walks the trees itself, nearest box
 // first, and stops at its first hit: Bullet's own walk visits every box the line crosses.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
