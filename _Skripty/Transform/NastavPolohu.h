@@ -1,0 +1,13 @@
+#pragma once
+// A world position or rotation written as the transform's own setters write it, except that a
+// write leaving the local values as they are, to the bit, is left out: the transform and what
+// hangs below it keep their poses as read, so nothing derived from them is made again. For
+// followers that write every frame what mostly holds still (the rig, its pointers).
+#include "engine/core/transform.h"
+
+namespace hra {
+
+void NastavPozici(eng::Transform& t, eng::Vector3 pozice);
+void NastavRotaci(eng::Transform& t, eng::Quaternion rotace);
+
+}  // namespace hra
