@@ -1,6 +1,5 @@
 #include "_Skripty/Transform/KopirujTransform_V2.h"
 
-#include "_Skripty/Transform/NastavPolohu.h"
 #include "engine/core/time.h"
 
 namespace hra {
@@ -25,11 +24,11 @@ void Nasleduj(eng::Transform& pivot, const eng::Transform& ridici, const Sledova
     const float krok = s.rychlost * eng::Time::unscaledDeltaTime();
     if (s.pozice) {
         eng::Vector3 cil = ridici.position() + s.offsetPozice;
-        NastavPozici(pivot, s.lerp ? eng::Lerp(pivot.position(), cil, eng::Clamp01(krok)) : cil);
+        pivot.SetPosition(s.lerp ? eng::Lerp(pivot.position(), cil, eng::Clamp01(krok)) : cil);
     }
     if (s.rotace) {
         eng::Quaternion cil = ridici.rotation() * s.offsetRotace;
-        NastavRotaci(pivot, s.lerp ? eng::Slerp(pivot.rotation(), cil, krok) : cil);
+        pivot.SetRotation(s.lerp ? eng::Slerp(pivot.rotation(), cil, krok) : cil);
     }
 }
 
