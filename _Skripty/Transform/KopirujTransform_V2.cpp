@@ -1,7 +1,5 @@
 #include "_Skripty/Transform/KopirujTransform_V2.h"
 
-#include <cstring>
-
 #include "engine/core/time.h"
 
 namespace hra {
@@ -71,19 +69,9 @@ void KopirujTransform_V2::LateUpdate() {
         provedeno = true;
     }
     // The offset's rotation is only worked out when the rotation is followed.
-    eng::Quaternion offsetRotace = transformace.rotace ? OffsetRotace() : eng::Quaternion(1, 0, 0, 0);
+    eng::Quaternion offsetRotace = transformace.rotace ? offsetRotace_.Of(rizeny.offset.rotace) : eng::Quaternion(1, 0, 0, 0);
     Nasleduj(*Pivot(), *ridici.objekt,
              {transformace.pozice, transformace.rotace, lerp.aktivni, lerp.rychlost, rizeny.offset.pozice, offsetRotace});
-}
-
-// Worked out again only when the angles change, to the bit: a signed zero turns differently.
-const eng::Quaternion& KopirujTransform_V2::OffsetRotace() {
-    if (!offsetSpocten_ || std::memcmp(&offsetUhly_, &rizeny.offset.rotace, sizeof(eng::Vector3)) != 0) {
-        offsetUhly_ = rizeny.offset.rotace;
-        offsetRotace_ = eng::Euler(offsetUhly_);
-        offsetSpocten_ = true;
-    }
-    return offsetRotace_;
 }
 
 void KopirujTransform::Start() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/math/held_euler.h"
 
 namespace hra {
 
@@ -58,12 +59,8 @@ public:
 
 private:
     eng::Transform* Pivot() const { return rizeny.parent ? rizeny.parent.get() : rizeny.objekt.get(); }
-    const eng::Quaternion& OffsetRotace();
 
-    // The offset's rotation as worked out for the angles it was worked out from.
-    eng::Vector3 offsetUhly_{0};
-    eng::Quaternion offsetRotace_{1, 0, 0, 0};
-    bool offsetSpocten_ = false;
+    eng::HeldEuler offsetRotace_;
 };
 
 // The older generation: no offsets, found by tag once.

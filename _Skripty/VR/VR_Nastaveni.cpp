@@ -4,6 +4,7 @@
 
 #include "_Skripty/Frameworks/Dialog/DialogManager.h"
 #include "_Skripty/System/PlatformyManager.h"
+#include "_Skripty/Transform/NastavPolohu.h"
 #include "_Skripty/VR/Ovladani/VR_Ovladani.h"
 #include "_Skripty/VR/VR_DontDestroy.h"
 #include "_Skripty/VR/VR_Kamera.h"
@@ -289,8 +290,8 @@ void VR_Nastaveni::LateUpdate() {
 
 void VR_Nastaveni::Sleduj() {
     if (sledovani.parent || !instanceKamera_ || !sledovani.objekt) return;
-    if (sledovani.pozice) instanceKamera_->SetPosition(sledovani.objekt->position());
-    if (sledovani.rotace) instanceKamera_->SetRotation(sledovani.objekt->rotation());
+    if (sledovani.pozice) NastavPozici(*instanceKamera_, sledovani.objekt->position());
+    if (sledovani.rotace) NastavRotaci(*instanceKamera_, sledovani.objekt->rotation());
 }
 
 }  // namespace hra

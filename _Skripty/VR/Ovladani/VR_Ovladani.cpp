@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
@@ -22,6 +23,21 @@ float Uhel(eng::Vector3 a, eng::Vector3 b) {
 }
 
 float Slozka(float uhel, float offset, float rozsah) { return eng::Clamp(uhel + offset, -rozsah, rozsah); }
+
+// Yaw, pitch and roll, signed, of an orientation given by its forward and right.
+eng::Vector3 Uhly(eng::Vector3 f, eng::Vector3 r) {
+    float x = Uhel(eng::kForward, {f.x, 0, f.z});
+    if (f.x < 0) x = -x;
+    float y = Uhel(eng::kForward, {0, f.y, f.z});
+    if (f.y < 0) y = -y;
+    float z = Uhel(eng::kRight, {r.x, r.y, 0});
+    if (r.y > 0) z = -z;
+    return {x, y, z};
+}
+
+eng::Vector3 Omez(eng::Vector3 u, eng::Vector3 offset, eng::Vector3 rozsah) {
+    return {Slozka(u.x, offset.x, rozsah.x), Slozka(u.y, offset.y, rozsah.y), Slozka(u.z, offset.z, rozsah.z)};
+}
 
 }  // namespace
 
@@ -129,7 +145,7 @@ void VR_Ovladani::PridavnyThumbstick(eng::Vector3& v) {
 bool VR_Ovladani::Pohled(eng::Vector3& v) {
     eng::Transform* hlava = GyroObjekt();
     if (!pohled.aktivni || !VR_System::MamVR() || !hlava || VR_System::MamMergeCube()) return false;
-    const eng::Vector3 a = VratUhel(*hlava, pohled.offset, pohled.rozsah);
+    const eng::Vector3 a = Omez(UhlyHlavy(*hlava), pohled.offset, pohled.rozsah);
     uhelLerp = a;
     const float dt = eng::Time::deltaTime();
     if (pohled.typLerp == TypLerp::Lerp) uhel = eng::Lerp(uhel, a, pohled.lerpRychlost * dt);
@@ -139,15 +155,16 @@ bool VR_Ovladani::Pohled(eng::Vector3& v) {
 }
 
 eng::Vector3 VR_Ovladani::VratUhel(const eng::Transform& orientace, eng::Vector3 offset, eng::Vector3 rozsah) {
-    const eng::Vector3 f = orientace.forward();
-    const eng::Vector3 r = orientace.right();
-    float x = Uhel(eng::kForward, {f.x, 0, f.z});
-    if (f.x < 0) x = -x;
-    float y = Uhel(eng::kForward, {0, f.y, f.z});
-    if (f.y < 0) y = -y;
-    float z = Uhel(eng::kRight, {r.x, r.y, 0});
-    if (r.y > 0) z = -z;
-    return {Slozka(x, offset.x, rozsah.x), Slozka(y, offset.y, rozsah.y), Slozka(z, offset.z, rozsah.z)};
+    return Omez(Uhly(orientace.forward(), orientace.right()), offset, rozsah);
+}
+
+// The same to the bit while the head holds still.
+eng::Vector3 VR_Ovladani::UhlyHlavy(const eng::Transform& hlava) {
+    const eng::Vector3 f = hlava.forward(), r = hlava.right();
+    const bool stejne = hlava_.znamy && std::memcmp(&f, &hlava_.vpred, sizeof f) == 0 &&
+                        std::memcmp(&r, &hlava_.vpravo, sizeof r) == 0;
+    if (!stejne) hlava_ = {f, r, Uhly(f, r), true};
+    return hlava_.uhly;
 }
 
 eng::Vector3 VR_Ovladani::NormalizujUhel(eng::Vector3 u, eng::Vector3 rozsah) {

@@ -92,11 +92,18 @@ private:
     bool Kontroler(eng::Vector3& vysledek);
     bool Pohled(eng::Vector3& vysledek);
     void PridavnyThumbstick(eng::Vector3& vysledek);
+    eng::Vector3 UhlyHlavy(const eng::Transform& hlava);
     eng::Routine VytvorObjekty();
     eng::Routine TestOrientace();
     eng::Routine TestDotyku();
 
     eng::RoutineHandle testOrientace_;
+    // The head's last forward and right and the angles worked out from them.
+    struct Hlava {
+        eng::Vector3 vpred{0}, vpravo{0}, uhly{0};
+        bool znamy = false;
+    };
+    Hlava hlava_;
 };
 
 class VR_OvladaniPozicovani : public eng::Component {

@@ -12,6 +12,9 @@ constexpr float kOtaceni = -80;
 constexpr float kOtaceniProtismer = 160;
 constexpr float kZmensovani = 3;
 
+// What Transform::Rotate does in its own space, with the step's rotation kept.
+void Otoc(eng::Transform& t, eng::HeldEuler& krok, eng::Vector3 uhly) { t.SetLocalRotation(t.localRotation() * krok.Of(uhly)); }
+
 }  // namespace
 
 void BonusPredmet::Awake() {
@@ -44,8 +47,8 @@ void BonusPredmet::Update() {
     float dt = eng::Time::deltaTime();
     cas += dt;
     Pohyb();
-    transform().Rotate({0, 0, kOtaceni * dt});
-    if (toceniProtismer) toceniProtismer->Rotate({0, 0, kOtaceniProtismer * dt});
+    Otoc(transform(), krok_, {0, 0, kOtaceni * dt});
+    if (toceniProtismer) Otoc(*toceniProtismer, krokProtismer_, {0, 0, kOtaceniProtismer * dt});
     if (!zmensuj) return;
     velikost = eng::Clamp01(velikost - kZmensovani * dt);
     transform().SetLocalScale(eng::Vector3(velikost));

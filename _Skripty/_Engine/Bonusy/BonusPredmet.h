@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip.h"
 #include "engine/core/world.h"
+#include "engine/math/held_euler.h"
 
 namespace hra {
 
@@ -36,6 +37,11 @@ protected:
     void Seber();
     void PrehrajZvuk();
     void Vybuch();
+
+private:
+    // Each frame turns by the same step while the frame time holds.
+    eng::HeldEuler krok_;
+    eng::HeldEuler krokProtismer_;
 };
 
 }  // namespace hra

@@ -32,8 +32,21 @@ void Enemy::Awake() {
     NastavRychlost();
 }
 
+void Enemy::OnEnable() {
+    if (EnemyVytvor::instance) EnemyVytvor::instance->NastavAktivni(*this, true);
+}
+
+// Only when the object goes: a disabled component's enemy still flies.
+void Enemy::OnDisable() {
+    if (EnemyVytvor::instance && !gameObject().activeInHierarchy()) EnemyVytvor::instance->NastavAktivni(*this, false);
+}
+
+void Enemy::OnDestroy() {
+    if (EnemyVytvor::instance) EnemyVytvor::instance->Zanikl();
+}
+
 void Enemy::Start() {
-    if (EnemyVytvor::instance) EnemyVytvor::instance->seznamEnemaku.emplace_back(this);
+    if (EnemyVytvor::instance) EnemyVytvor::instance->Prihlas(*this);
     if (EngineProstredi::instance) EngineProstredi::instance->NastavGOProNoc(&gameObject());
 }
 

@@ -43,10 +43,17 @@ public:
     bool DoPolluPodminka() const;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
 private:
+    friend class EnemyVytvor;
+    // Its place in the spawner's list (checked against the list: a copy carries its original's).
+    int poradi_ = -1;
+
     void Efekt(PollManager* pool);
     void Pevny(bool pevny);
 };

@@ -1,6 +1,7 @@
 #include "_Skripty/_Engine/Enemy/EnemyVytvor.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "_Skripty/_Engine/Enemy/Enemy.h"
@@ -104,19 +105,56 @@ bool EnemyVytvor::Volno(eng::Vector3 p, eng::LinecastBatch& cary) {
     return true;
 }
 
-// Entries of enemies destroyed elsewhere (the eraser) are dropped in place; resting enemies
-// in their pools do not move.
+void EnemyVytvor::Prihlas(Enemy& e) {
+    e.poradi_ = int(seznamEnemaku.size());
+    seznamEnemaku.emplace_back(&e);
+    if (aktivni_.size() * 64 < seznamEnemaku.size()) aktivni_.push_back(0);
+    NastavAktivni(e, e.gameObject().activeInHierarchy());
+}
+
+bool EnemyVytvor::MaZaznam(const Enemy& e) const {
+    return e.poradi_ >= 0 && std::size_t(e.poradi_) < seznamEnemaku.size() && seznamEnemaku[std::size_t(e.poradi_)].get() == &e;
+}
+
+void EnemyVytvor::NastavAktivni(const Enemy& e, bool aktivni) {
+    if (!MaZaznam(e)) return;
+    std::uint64_t bit = std::uint64_t(1) << (e.poradi_ % 64);
+    std::uint64_t& slovo = aktivni_[std::size_t(e.poradi_ / 64)];
+    slovo = aktivni ? slovo | bit : slovo & ~bit;
+}
+
 void EnemyVytvor::Update() {
     float dt = eng::Time::deltaTime();
+    if (zanikly_) PohybVsech(dt);
+    else PohybAktivnich(dt);
+}
+
+// Entries of enemies destroyed elsewhere (the eraser) are dropped in place; resting enemies
+// in their pools do not move.
+void EnemyVytvor::PohybVsech(float dt) {
+    zanikly_ = false;
+    std::fill(aktivni_.begin(), aktivni_.end(), 0);
     std::size_t zustava = 0;
     for (std::size_t i = 0; i < seznamEnemaku.size(); ++i) {
         Enemy* e = seznamEnemaku[i].get();
         if (!e) continue;
-        if (e->gameObject().activeInHierarchy()) e->Pohyb(dt);
+        bool aktivni = e->gameObject().activeInHierarchy();
+        if (aktivni) e->Pohyb(dt);
         if (zustava != i) seznamEnemaku[zustava] = std::move(seznamEnemaku[i]);
+        e->poradi_ = int(zustava);
+        if (aktivni) aktivni_[zustava / 64] |= std::uint64_t(1) << (zustava % 64);
         ++zustava;
     }
     seznamEnemaku.resize(zustava);
+}
+
+// Every entry is alive here; the bits name those that may be flying, in the list's order.
+void EnemyVytvor::PohybAktivnich(float dt) {
+    for (std::size_t k = 0; k < aktivni_.size(); ++k)
+        for (std::uint64_t slovo = aktivni_[k]; slovo; slovo &= slovo - 1) {
+            Enemy* e = seznamEnemaku[k * 64 + std::size_t(std::countr_zero(slovo))].get();
+            if (e && e->gameObject().activeInHierarchy()) e->Pohyb(dt);
+        }
 }
 
 int EnemyVytvor::PocetEnemaku() const {

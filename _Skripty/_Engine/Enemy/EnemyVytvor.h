@@ -2,6 +2,7 @@
 // The spawner that rides ahead of the flying body: while a run flies it puts enemies, traps
 // and collectibles at free places ahead, each kind at its own period, and it moves every
 // enemy each frame.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     // Enemies lent from both pools.
     int PocetEnemaku() const;
 
+    // Kept by each enemy: its entry, whether its object may be active, and its end.
+    void Prihlas(Enemy& e);
+    void NastavAktivni(const Enemy& e, bool aktivni);
+    void Zanikl() { zanikly_ = true; }
+
     void Awake() override { instance = this; }
     void Start() override { tr = &transform(); }
     void Update() override;
@@ -71,6 +77,15 @@ private:
     float VyskaHorizon() const;
     std::pair<eng::Vector3, eng::Vector3> OblastPokusu() const;
     static bool Volno(eng::Vector3 p, eng::LinecastBatch& cary);
+    bool MaZaznam(const Enemy& e) const;
+    void PohybVsech(float dt);
+    void PohybAktivnich(float dt);
+
+    // A bit per entry of seznamEnemaku, set while its enemy's object may be active (a superset:
+    // the walk still asks each), so resting pooled enemies cost nothing per frame.
+    std::vector<std::uint64_t> aktivni_;
+    // An enemy was destroyed since the last walk over every entry: its entry has to go.
+    bool zanikly_ = false;
 };
 
 }  // namespace hra

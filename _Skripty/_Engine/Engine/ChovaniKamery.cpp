@@ -101,7 +101,7 @@ void ChovaniKamery::Zezadu() {
         eng::Transform* cil = Leti() && litatkoObjekt ? litatkoObjekt.get() : telo;
         if (!cil) return;
         transform().SetPosition(cil->position() + offsetZezaduVR);
-        transform().SetRotation(eng::Euler(offsetRotaceVR));
+        transform().SetRotation(rotaceVR_.Of(offsetRotaceVR));
         return;
     }
     if (!telo) return;
@@ -111,7 +111,7 @@ void ChovaniKamery::Zezadu() {
     transform().SetPosition({p.x + (b.x + offsetZezadu.x - p.x) * t + nastavenaStrana,
                              p.y + (b.y + offsetZezadu.y - p.y) * t + nastavenaVyska,
                              b.z + offsetZezadu.z + nastavenaBlizkost});
-    transform().SetRotation(eng::Euler({0, nastavenaStrana * -30, 0}) * eng::Euler(offsetRotace));
+    transform().SetRotation(rotaceStrany_.Of({0, nastavenaStrana * -30, 0}) * rotace_.Of(offsetRotace));
 }
 
 void ChovaniKamery::Uvnitr() {

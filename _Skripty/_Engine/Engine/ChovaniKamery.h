@@ -7,6 +7,7 @@
 #include "_Skripty/GUI/Komponenty/GUIToggleNastaveni_V2.h"
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/math/held_euler.h"
 #include "engine/util/curve.h"
 
 namespace hra {
@@ -89,6 +90,10 @@ private:
     bool vKabine_ = false;
     int sceneLoaded_ = 0;
     eng::RoutineHandle shakeVR_;
+    // The chase view's rotations, set once and asked every step.
+    eng::HeldEuler rotaceVR_;
+    eng::HeldEuler rotaceStrany_;
+    eng::HeldEuler rotace_;
 };
 
 }  // namespace hra

@@ -6,6 +6,7 @@
 
 #include "_Skripty/Transform/AnimaceTransform_V2.h"
 #include "_Skripty/Transform/KopirujTransform_V2.h"
+#include "_Skripty/Transform/NastavPolohu.h"
 #include "_Skripty/Transform/ParentTransform.h"
 #include "engine/core/time.h"
 #include "tests/support/test_world.h"
@@ -373,6 +374,47 @@ TEST(ParentTransform, AParentByTagIsAwaitedAndOffWaitsForTheCall) {
     tw.Step(2);
     EXPECT_EQ(pt->parent.get(), &hrac->transform());
     EXPECT_EQ(pt->eng::Component::transform().parent(), &hrac->transform());
+}
+
+// The followers write their pose every frame: each write must leave what the transform's own
+// setter leaves, to the bit, and only a write that changes nothing may leave it unmarked.
+TEST(NastavPolohu, WritesWhatTheSettersWriteAndLeavesOnlyAnUnchangedPoseUnmarked) {
+    test::TestWorld tw;
+    eng::Transform& rodic = eng::GameObject::Create("Rodic")->transform();
+    rodic.SetPositionAndRotation({1.5f, -2, 7}, eng::Euler(10, 33, -70));
+    rodic.SetLocalScale({0.5f, 2, 3});
+    const struct {
+        bool podRodicem;
+        eng::Vector3 pozice;
+        eng::Vector3 uhly;
+    } cases[] = {
+        {true, {0.1f, 0.2f, 0.3f}, {5, 6, 7}}, {true, {-4, 9, 1e-3f}, {0, 90, 0}}, {true, {0, 0, 0}, {0, 0, 0}},
+        {false, {0.1f, 0.2f, 0.3f}, {5, 6, 7}}, {false, {3, -0.f, 2}, {-45, 0, 180}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.podRodicem << " " << c.pozice.x << " " << c.uhly.y);
+        eng::Transform* rodicCase = c.podRodicem ? &rodic : nullptr;
+        eng::Transform& vzor = eng::GameObject::Create("Vzor", rodicCase)->transform();
+        eng::Transform& t = eng::GameObject::Create("Sledujici", rodicCase)->transform();
+        const eng::Quaternion rotace = eng::Euler(c.uhly);
+        vzor.SetPosition(c.pozice);
+        vzor.SetRotation(rotace);
+        hra::NastavPozici(t, c.pozice);
+        hra::NastavRotaci(t, rotace);
+        const eng::Vector3 p = t.localPosition(), pv = vzor.localPosition();
+        const eng::Quaternion q = t.localRotation(), qv = vzor.localRotation();
+        EXPECT_EQ(std::memcmp(&p, &pv, sizeof p), 0) << "the setter's local position";
+        EXPECT_EQ(std::memcmp(&q, &qv, sizeof q), 0) << "the setter's local rotation";
+        const std::uint64_t stamp = t.changeStamp();
+        hra::NastavPozici(t, c.pozice);
+        hra::NastavRotaci(t, rotace);
+        EXPECT_EQ(t.changeStamp(), stamp) << "the same pose again changes nothing";
+        hra::NastavPozici(t, c.pozice + eng::Vector3(0, 0, 0.25f));
+        EXPECT_GT(t.changeStamp(), stamp) << "a move is a change";
+        const std::uint64_t posunuto = t.changeStamp();
+        hra::NastavRotaci(t, rotace * eng::Euler(0, 1, 0));
+        EXPECT_GT(t.changeStamp(), posunuto) << "a turn is a change";
+    }
 }
 
 }  // namespace

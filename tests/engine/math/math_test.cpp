@@ -1,4 +1,5 @@
 #include "engine/math/math.h"
+#include "engine/math/held_euler.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,21 @@ TEST(MathScalar, FmodGivesTheLibrarysBits) {
         float expected = std::fmod(t, length), got = Fmod(t, length);
         if (std::isnan(expected)) EXPECT_TRUE(std::isnan(got)) << t << " % " << length;
         else EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected)) << t << " % " << length;
+    }
+}
+
+// Items spin by the same step each frame through a kept rotation: it must be the one Euler
+// gives for the angles asked now, never one kept from angles that only compare equal.
+TEST(MathRotation, AHeldEulerGivesEulersBitsForTheAnglesAskedNow) {
+    const Vector3 cases[] = {{0, 0, -0.8888889f}, {0, 0, -0.8888889f}, {0, 0, 0.f},         {0, 0, -0.f},
+                             {0, 0, -0.f},        {-0.f, 0, 0},         {0, -0.f, 0},        {0, 0, 1.7777778f},
+                             {30, 45, 60},        {30, 45, 60},         {30, 45, 60.000004f}, {0, 0, -0.8888889f}};
+    HeldEuler held;
+    for (const Vector3& e : cases) {
+        Quaternion got = held.Of(e), expected = Euler(e);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(expected[i]))
+                << e.x << " " << e.y << " " << e.z << " component " << i;
     }
 }
 

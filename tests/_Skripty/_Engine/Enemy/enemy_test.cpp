@@ -122,5 +122,48 @@ TEST_F(Enemaci, AnEnemyLentAgainFliesWholeAndOneDestroyedElsewhereDropsOutOfTheW
     EXPECT_NE(dalsi->transform().position(), p) << "the others fly on (or climb)";
 }
 
+// The frame walk moves exactly the enemies whose objects are active, whatever has rested in
+// the pool, come back, had its component switched off or been destroyed in between.
+TEST_F(Enemaci, EveryActiveEnemyFliesEachFrameAndParkedOnesRest) {
+    ASSERT_TRUE(Hraj(Mode::Explorer));
+    Ticho();
+    Uklid();
+    Duch();
+    hra::PollManager* pool = Vytvor().enemak.pollManager.predni.get();
+    std::vector<hra::Enemy*> enemaci;
+    for (float x : {-24.f, -12.f, 0.f, 12.f, 24.f}) enemaci.push_back(Enemak(PoziceStroje() + eng::Vector3(x, 10, 90)));
+    tw.Step(1);
+    auto Krok = [&](const char* co) {
+        SCOPED_TRACE(co);
+        std::vector<eng::Vector3> pred;
+        for (hra::Enemy* e : enemaci) pred.push_back(e ? e->transform().position() : eng::Vector3(0));
+        tw.Step(1);
+        for (std::size_t i = 0; i < enemaci.size(); ++i) {
+            hra::Enemy* e = enemaci[i];
+            if (!e) continue;
+            bool leti = e->gameObject().activeInHierarchy();
+            EXPECT_TRUE(!leti || e->let) << "enemy " << i << " hit something";
+            EXPECT_EQ(e->transform().position() != pred[i], leti) << "enemy " << i << (leti ? " flies" : " rests");
+        }
+    };
+    Krok("all lent");
+    pool->DoPollu(enemaci[1]->pollObjekt.get());
+    pool->DoPollu(enemaci[3]->pollObjekt.get());
+    tw.Step(1);
+    Krok("two parked");
+    hra::Enemy* znovu = nullptr;
+    for (int i = 0; i < 40 && znovu != enemaci[3]; ++i) znovu = Enemak(PoziceStroje() + eng::Vector3(12, 10 + 6.f * float(i), 90));
+    ASSERT_EQ(znovu, enemaci[3]);
+    tw.Step(1);
+    Krok("one lent again");
+    enemaci[2]->SetEnabled(false);
+    Krok("a switched-off component flies on");
+    enemaci[2]->SetEnabled(true);
+    eng::Destroy(&enemaci[0]->gameObject());
+    enemaci[0] = nullptr;
+    tw.Step(1);
+    Krok("one destroyed");
+}
+
 }  // namespace
 }  // namespace menubeh
