@@ -36,14 +36,19 @@ eng::Vector3 VelikostHloubkou(eng::Vector2 hloubka) {
 // Room for a block in every slot, so refilling never allocates.
 void Blok::Awake() {
     if (!gameobject) gameobject = &gameObject();
-    std::size_t slotu = 0;
-    for (const BlokyTypy& skupina : bloky) slotu += skupina.pozice.size();
+    std::size_t slotu = 0, sablon = 0;
+    for (const BlokyTypy& skupina : bloky) {
+        slotu += skupina.pozice.size();
+        sablon += skupina.normalni.blok.size() + skupina.specialni.blok.size();
+    }
     polozene_.reserve(slotu);
+    znicitelneSablony_.reserve(sablon);
 }
 
 void Blok::OnEnable() {
     if (naplnen_) return;
     naplnen_ = true;
+    znicitelneSablony_.clear();
     for (const BlokyTypy& skupina : bloky) Napln(skupina);
     if (EngineProstredi::instance) EngineProstredi::instance->seznamBloku.emplace_back(this);
 }
@@ -52,9 +57,10 @@ void Blok::OnEnable() {
 void Blok::VratBloky() {
     PollKopii* poll = EngineProstredi::PollKoridoru();
     for (auto it = polozene_.rbegin(); it != polozene_.rend(); ++it) {
-        eng::GameObject* kopie = it->get();
+        eng::GameObject* kopie = it->kopie.get();
         if (!kopie) continue;
-        if (auto* znicitelny = eng::ExactComponent<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
+        if (it->znicitelny)
+            if (auto* znicitelny = eng::ExactComponent<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
         VratKopii(poll, *kopie);
     }
     polozene_.clear();
@@ -98,7 +104,20 @@ void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng
     PollKopii* poll = EngineProstredi::PollKoridoru();
     eng::GameObject* kopie = VezmiKopii(poll, *sablona, &transform(), slot.position(), rotace);
     kopie->transform().SetLocalScale(velikost);
-    polozene_.emplace_back(kopie);
+    polozene_.push_back({kopie, Znicitelna(*sablona)});
+}
+
+// The template met last moves to the front: most of a segment's blocks share one.
+bool Blok::Znicitelna(const eng::GameObject& sablona) {
+    auto& znama = znicitelneSablony_;
+    for (std::size_t i = 0; i < znama.size(); ++i) {
+        if (znama[i].first != &sablona) continue;
+        std::swap(znama[i], znama.front());
+        return znama.front().second;
+    }
+    znama.emplace_back(&sablona, eng::ExactComponent<BlokZnicitelny>(sablona) != nullptr);
+    std::swap(znama.back(), znama.front());
+    return znama.front().second;
 }
 
 }  // namespace hra
