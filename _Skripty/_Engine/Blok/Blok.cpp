@@ -36,19 +36,15 @@ eng::Vector3 VelikostHloubkou(eng::Vector2 hloubka) {
 // Room for a block in every slot, so refilling never allocates.
 void Blok::Awake() {
     if (!gameobject) gameobject = &gameObject();
-    std::size_t slotu = 0, sablon = 0;
-    for (const BlokyTypy& skupina : bloky) {
-        slotu += skupina.pozice.size();
-        sablon += skupina.normalni.blok.size() + skupina.specialni.blok.size();
-    }
+    std::size_t slotu = 0;
+    for (const BlokyTypy& skupina : bloky) slotu += skupina.pozice.size();
     polozene_.reserve(slotu);
-    znicitelneSablony_.reserve(sablon);
 }
 
 void Blok::OnEnable() {
     if (naplnen_) return;
     naplnen_ = true;
-    znicitelneSablony_.clear();
+    znamychSablon_ = 0;
     for (const BlokyTypy& skupina : bloky) Napln(skupina);
     if (EngineProstredi::instance) EngineProstredi::instance->seznamBloku.emplace_back(this);
 }
@@ -109,15 +105,18 @@ void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng
 
 // The template met last moves to the front: most of a segment's blocks share one.
 bool Blok::Znicitelna(const eng::GameObject& sablona) {
-    auto& znama = znicitelneSablony_;
-    for (std::size_t i = 0; i < znama.size(); ++i) {
+    auto* znama = znicitelneSablony_;
+    for (int i = 0; i < znamychSablon_; ++i) {
         if (znama[i].first != &sablona) continue;
-        std::swap(znama[i], znama.front());
-        return znama.front().second;
+        std::swap(znama[i], znama[0]);
+        return znama[0].second;
     }
-    znama.emplace_back(&sablona, eng::ExactComponent<BlokZnicitelny>(sablona) != nullptr);
-    std::swap(znama.back(), znama.front());
-    return znama.front().second;
+    bool znicitelna = eng::ExactComponent<BlokZnicitelny>(sablona) != nullptr;
+    if (znamychSablon_ == kZnameSablony) return znicitelna;
+    znama[znamychSablon_] = znama[0];
+    znama[0] = {&sablona, znicitelna};
+    ++znamychSablon_;
+    return znicitelna;
 }
 
 }  // namespace hra

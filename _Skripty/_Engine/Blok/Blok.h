@@ -62,7 +62,10 @@ private:
     };
     bool naplnen_ = false;
     std::vector<Polozeny> polozene_;
-    std::vector<std::pair<const eng::GameObject*, bool>> znicitelneSablony_;
+    // A segment's lists name a few templates; past this many the rest are looked at each time.
+    static constexpr int kZnameSablony = 8;
+    std::pair<const eng::GameObject*, bool> znicitelneSablony_[kZnameSablony];
+    int znamychSablon_ = 0;
 };
 
 }  // namespace hra
