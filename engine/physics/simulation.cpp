@@ -220,6 +220,7 @@ void Simulation::AttachStatic(Collider& c, ColliderState& s, const btTransform& 
     NoteStaticAdded();
     s.slot = int(statics_.size());
     statics_.push_back({&c, &c.transform(), chain.stamp});
+    if (holders_.size() == holders_.capacity()) DropLeftHolders();
     holders_.insert(HoldersOf(c.transform()).second, {&c.transform(), &c});
     // Room for all of them to move in one step, as a world shift moves them.
     if (placed_.capacity() < statics_.size()) {
@@ -544,7 +545,10 @@ void Simulation::RemoveStatic(int slot) {
     Collider* c = statics_[slot].collider;
     auto [first, last] = HoldersOf(c->transform());
     auto held = std::find_if(first, last, [c](const StaticHolder& h) { return h.collider == c; });
-    if (held != last) holders_.erase(held);
+    if (held != last) {
+        held->collider = nullptr;
+        ++leftHolders_;
+    }
     statics_[slot] = statics_.back();
     StateOf(*statics_[slot].collider).slot = slot;
     statics_.pop_back();

@@ -110,7 +110,8 @@ struct StaticEntry {
     std::uint64_t checked = 0;
 };
 
-// A static collider filed by its transform, for the sweep to find those on a changed one.
+// A static collider filed by its transform, for the sweep to find those on a changed one. One
+// that left has a null collider until the next sweep drops it.
 struct StaticHolder {
     const Transform* transform;
     Collider* collider;
@@ -359,6 +360,9 @@ private:
     // Poses in and out.
     void SyncStatics();
     void CheckStaticsUnder(const Transform& top);
+    // Drops the entries of colliders that left: a segment's many colliders leave together, and
+    // one pass over the list is cheaper than moving its tail for each.
+    void DropLeftHolders();
     // The run of holders_ on the transform.
     std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> HoldersOf(const Transform& t);
     void CheckStatic(StaticEntry& e);
@@ -413,8 +417,10 @@ private:
     std::vector<Collider*> pendingColliders_;
     std::vector<Rigidbody*> pendingBodies_;
     std::vector<StaticEntry> statics_;
-    // Every static collider, in the order of their transforms' addresses.
+    // Every static collider, in the order of their transforms' addresses, and how many entries
+    // of colliders that left wait there to be dropped.
     std::vector<StaticHolder> holders_;
+    int leftHolders_ = 0;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> scratch_;
     std::vector<Collider*> moved_;

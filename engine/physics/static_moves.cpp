@@ -62,6 +62,7 @@ std::uint64_t ParentChains::StampOf(const Transform* parent, int& slot) {
 // at; when the log cannot tell those, or they are too many, all are. Either way they are placed
 // in the order of the list, as a sweep of all would place them.
 void Simulation::SyncStatics() {
+    DropLeftHolders();
     moved_.clear();
     placed_.clear();
     parentChains_.Clear();
@@ -100,6 +101,12 @@ void Simulation::CheckStaticsUnder(const Transform& top) {
         for (const Transform* child : t.children())
             if (child->watched()) staticWalk_.push_back(child);
     }
+}
+
+void Simulation::DropLeftHolders() {
+    if (leftHolders_ == 0) return;
+    std::erase_if(holders_, [](const StaticHolder& h) { return !h.collider; });
+    leftHolders_ = 0;
 }
 
 std::pair<std::vector<StaticHolder>::iterator, std::vector<StaticHolder>::iterator> Simulation::HoldersOf(

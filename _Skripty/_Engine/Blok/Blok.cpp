@@ -44,6 +44,7 @@ void Blok::Awake() {
 void Blok::OnEnable() {
     if (naplnen_) return;
     naplnen_ = true;
+    znamychSablon_ = 0;
     for (const BlokyTypy& skupina : bloky) Napln(skupina);
     if (EngineProstredi::instance) EngineProstredi::instance->seznamBloku.emplace_back(this);
 }
@@ -52,9 +53,10 @@ void Blok::OnEnable() {
 void Blok::VratBloky() {
     PollKopii* poll = EngineProstredi::PollKoridoru();
     for (auto it = polozene_.rbegin(); it != polozene_.rend(); ++it) {
-        eng::GameObject* kopie = it->get();
+        eng::GameObject* kopie = it->kopie.get();
         if (!kopie) continue;
-        if (auto* znicitelny = eng::ExactComponent<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
+        if (it->znicitelny)
+            if (auto* znicitelny = eng::ExactComponent<BlokZnicitelny>(*kopie)) znicitelny->VratRozbity();
         VratKopii(poll, *kopie);
     }
     polozene_.clear();
@@ -98,7 +100,23 @@ void Blok::Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng
     PollKopii* poll = EngineProstredi::PollKoridoru();
     eng::GameObject* kopie = VezmiKopii(poll, *sablona, &transform(), slot.position(), rotace);
     kopie->transform().SetLocalScale(velikost);
-    polozene_.emplace_back(kopie);
+    polozene_.push_back({kopie, Znicitelna(*sablona)});
+}
+
+// The template met last moves to the front: most of a segment's blocks share one.
+bool Blok::Znicitelna(const eng::GameObject& sablona) {
+    auto* znama = znicitelneSablony_;
+    for (int i = 0; i < znamychSablon_; ++i) {
+        if (znama[i].first != &sablona) continue;
+        std::swap(znama[i], znama[0]);
+        return znama[0].second;
+    }
+    bool znicitelna = eng::ExactComponent<BlokZnicitelny>(sablona) != nullptr;
+    if (znamychSablon_ == kZnameSablony) return znicitelna;
+    znama[znamychSablon_] = znama[0];
+    znama[0] = {&sablona, znicitelna};
+    ++znamychSablon_;
+    return znicitelna;
 }
 
 }  // namespace hra

@@ -4,6 +4,7 @@
 // few of them special, and joins the world generation's list of live segments. The blocks come
 // from the world generation's pool when there is one and go back to it with their segment.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -51,8 +52,20 @@ private:
     void PolozSpecialni(const BlokyTypy& skupina, std::vector<char>& obsazeno);
     void Poloz(const eng::GameObject* sablona, const eng::Transform& slot, eng::Vector3 velikost);
 
+    // Copies of a template carry its components, so whether a placed block can break (and may
+    // hold a broken version to hand back) is known from its template, looked at once a filling.
+    bool Znicitelna(const eng::GameObject& sablona);
+
+    struct Polozeny {
+        eng::Ref<eng::GameObject> kopie;
+        bool znicitelny = false;
+    };
     bool naplnen_ = false;
-    std::vector<eng::Ref<eng::GameObject>> polozene_;
+    std::vector<Polozeny> polozene_;
+    // A segment's lists name a few templates; past this many the rest are looked at each time.
+    static constexpr int kZnameSablony = 8;
+    std::pair<const eng::GameObject*, bool> znicitelneSablony_[kZnameSablony];
+    int znamychSablon_ = 0;
 };
 
 }  // namespace hra

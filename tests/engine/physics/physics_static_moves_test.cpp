@@ -175,4 +175,72 @@ TEST_F(PhysicsStaticMoves, AStaticFollowsAChangeAnywhereAboveItAfterQuietSteps) 
     }
 }
 
+// A corridor segment hands its blocks back and is filled again, often in the same frame and
+// before a step; a block may also be destroyed while it is away. Whatever stays or comes back
+// must still follow its parent's next move, meeting what rests there and cast there only.
+TEST_F(PhysicsStaticMoves, BlocksThatLeaveAndComeBackFollowTheirSegmentsNextMove) {
+    enum class Away { BackBeforeAStep, BackAfterSteps, SomeDestroyedWhileAway, ManyNewJoinBeforeAStep };
+    struct Case {
+        const char* name;
+        Away away;
+    };
+    const Case cases[] = {
+        {"every block leaves and comes back before the next step", Away::BackBeforeAStep},
+        {"every block leaves and comes back after a few steps", Away::BackAfterSteps},
+        {"half the blocks leave, and of those every other is destroyed", Away::SomeDestroyedWhileAway},
+        {"every block leaves and a new row joins before the next step", Away::ManyNewJoinBeforeAStep},
+    };
+    constexpr int kBlocks = 120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* segment = eng::GameObject::Create("Segment");
+        eng::GameObject* parking = eng::GameObject::Create("Parking");
+        parking->SetActive(false);
+        std::vector<eng::GameObject*> row = Row(segment->transform(), kBlocks);
+        Steps(3);
+        const bool some = c.away == Away::SomeDestroyedWhileAway;
+        const int leaving = some ? kBlocks / 2 : kBlocks;
+        for (int i = 0; i < leaving; ++i) {
+            row[i]->SetActive(false);
+            row[i]->transform().SetParent(&parking->transform(), false);
+        }
+        if (c.away == Away::BackAfterSteps) Steps(3);
+        for (int i = 0; i < leaving; ++i) {
+            if (some && i % 2 == 1) {
+                eng::DestroyImmediate(row[i]);
+                row[i] = nullptr;
+                continue;
+            }
+            row[i]->transform().SetParent(&segment->transform(), false);
+            row[i]->SetActive(true);
+        }
+        if (c.away == Away::ManyNewJoinBeforeAStep) {
+            std::vector<eng::GameObject*> more = Row(segment->transform(), kBlocks);
+            for (eng::GameObject* block : more) block->transform().Translate({0, 0, -1}, eng::Space::Self);
+        }
+        eng::GameObject* sensor = Box("Sensor", {0, kAway, 0}, eng::Vector3(0.5f), true);
+        Body(sensor, BodyKind::Kinematic);
+        ContactLog* sensed = Log(sensor);
+        Steps(3);
+        ASSERT_THAT(sensed->lines, IsEmpty());
+
+        segment->transform().Translate({0, kAway, 0}, eng::Space::World);
+        Steps(1);
+        EXPECT_THAT(sensed->lines, ElementsAre("Enter Block")) << "the first block lands on the sensor";
+        eng::RaycastHit hit;
+        for (int i = 0; i < kBlocks; ++i) {
+            SCOPED_TRACE(i);
+            const float z = float(i) * 2;
+            const bool there = row[i] != nullptr;
+            EXPECT_EQ(eng::Physics::Linecast({3, kAway, z}, {-3, kAway, z}, hit), there);
+            if (there) {
+                EXPECT_EQ(hit.transform, &row[i]->transform());
+            }
+            EXPECT_FALSE(eng::Physics::Linecast({3, 0, z}, {-3, 0, z}, hit)) << "nothing left at the old place";
+        }
+        for (eng::GameObject* go : {segment, parking, sensor}) eng::DestroyImmediate(go);
+        Steps(1);
+    }
+}
+
 }  // namespace
