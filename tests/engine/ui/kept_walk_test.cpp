@@ -35,6 +35,12 @@ struct Scene {
     eng::Text* label;
 };
 
+struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool changesHits = true;
+};
+
 class UiKeptWalk : public uitest::UiTest {
 protected:
     UiKeptWalk() { Build(); }
@@ -107,14 +113,26 @@ protected:
         return out;
     }
 
+    // Each change on a fresh scene (with what setUp adds to it), then a frame: its layout pass
+    // must lay something out and leave nothing stale.
+    void ExpectLaidOutAfterEach(const std::vector<Change>& changes, const std::function<void()>& setUp = {}) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.name);
+            Rebuild();
+            if (setUp) setUp();
+            ASSERT_THAT(uitest::LeftStale(), IsEmpty());
+            std::vector<float> before = LaidOut();
+            c.make();
+            tw.Step();
+            EXPECT_THAT(uitest::LeftStale(), IsEmpty());
+            EXPECT_NE(LaidOut(), before) << "the pass laid something out";
+            canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(1);
+        }
+    }
+
     Scene s{};
 };
 
-struct Change {
-    const char* name;
-    std::function<void()> make;
-    bool changesHits = true;
-};
 
 TEST_F(UiKeptWalk, ACastAfterAnyChangeHitsWhatAFreshWalkHits) {
     using eng::Vector3;
@@ -197,17 +215,7 @@ TEST_F(UiKeptWalk, ALayoutPassAfterAnyChangeLeavesNothingStale) {
         {"a grid's new child", [&] { eng::DefaultControls::CreateImage(&s.grid->transform(), "Cell 3"); }},
         {"a canvas drawn at a larger scale", [&] { canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(2); }},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.name);
-        Rebuild();
-        ASSERT_THAT(uitest::LeftStale(), IsEmpty());
-        std::vector<float> before = LaidOut();
-        c.make();
-        tw.Step();
-        EXPECT_THAT(uitest::LeftStale(), IsEmpty());
-        EXPECT_NE(LaidOut(), before) << "the pass laid something out";
-        canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(1);
-    }
+    ExpectLaidOutAfterEach(changes);
 }
 
 // The pass looks only at the child a single change came up through: every mix of changes that
@@ -278,18 +286,7 @@ TEST_F(UiKeptWalk, ALayoutPassAfterChangesBelowOneParentLeavesNothingStale) {
              second->SetText("9");
          }},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.name);
-        Rebuild();
-        addTexts();
-        ASSERT_THAT(uitest::LeftStale(), IsEmpty());
-        std::vector<float> before = LaidOut();
-        c.make();
-        tw.Step();
-        EXPECT_THAT(uitest::LeftStale(), IsEmpty());
-        EXPECT_NE(LaidOut(), before) << "the pass laid something out";
-        canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(1);
-    }
+    ExpectLaidOutAfterEach(changes, addTexts);
 }
 
 }  // namespace
