@@ -79,6 +79,18 @@ bool AsLeft(RectTransform& rt, const LayoutFor& pass) {
            memo.drawn == pass.drawn;
 }
 
+// When the one raise of rt's subtree version since the last pass (for the same scale, atlas and
+// drawing count) came up through a child, that child is the only one that can have changed.
+RectTransform* OnlyChangedChild(RectTransform& rt, const LayoutFor& pass) {
+    const RectTransform::LaidOut& memo = rt.laidOut();
+    bool oneRaise = memo.subtree + 1 == rt.subtreeVersion() && memo.atlas == pass.atlas &&
+                    memo.pixelsPerUnit == pass.pixelsPerUnit && memo.drawn == pass.drawn;
+    RectTransform* child = oneRaise ? rt.raisedThrough() : nullptr;
+    return child && child->parent() == &rt ? child : nullptr;
+}
+
+void LayOutChild(RectTransform* child, const LayoutFor& pass);
+
 // Lays out rt's grid and builds its graphic's geometry, then the same below, in walk order;
 // subtrees as they were left are passed over (tested here, before the call: most of a changed
 // node's children are). Placements are left to the walks that read them.
@@ -86,12 +98,19 @@ void LayOutNode(RectTransform& rt, const LayoutFor& pass) {
     if (GridLayoutGroup* grid = rt.layoutGroup(); grid && grid->enabled()) grid->LayOutIfChanged();
     // A change made while the children are laid out (a grid below) leaves this to be looked at again.
     std::uint64_t seen = rt.subtreeVersion();
+    RectTransform* only = OnlyChangedChild(rt, pass);
     if (Graphic* g = rt.graphic(); g && g->enabled()) g->Geometry(rt, pass.pixelsPerUnit);
-    const auto& children = rt.children();
-    for (std::size_t i = 0; i < children.size(); ++i)
-        if (RectTransform* child = AsRect(children[i]); child && child->gameObject().activeSelf() && !AsLeft(*child, pass))
-            LayOutNode(*child, pass);
+    if (only) {
+        LayOutChild(only, pass);
+    } else {
+        const auto& children = rt.children();
+        for (std::size_t i = 0; i < children.size(); ++i) LayOutChild(AsRect(children[i]), pass);
+    }
     rt.laidOut() = {seen, pass.atlas, pass.pixelsPerUnit, pass.drawn};
+}
+
+void LayOutChild(RectTransform* child, const LayoutFor& pass) {
+    if (child && child->gameObject().activeSelf() && !AsLeft(*child, pass)) LayOutNode(*child, pass);
 }
 
 }  // namespace

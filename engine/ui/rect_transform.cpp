@@ -38,14 +38,21 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::MarkChanged() {
-    for (RectTransform* r = this; r; r = r->parentRect()) {
+    RectTransform* through = nullptr;
+    for (RectTransform* r = this; r; through = r, r = r->parentRect()) {
         ++r->walkVersion_;
-        ++r->subtreeVersion_;
+        r->RaiseSubtree(through);
     }
 }
 
 void RectTransform::MarkRedrawn() {
-    for (RectTransform* r = this; r; r = r->parentRect()) ++r->subtreeVersion_;
+    RectTransform* through = nullptr;
+    for (RectTransform* r = this; r; through = r, r = r->parentRect()) r->RaiseSubtree(through);
+}
+
+void RectTransform::RaiseSubtree(RectTransform* through) {
+    ++subtreeVersion_;
+    raisedThrough_ = through;
 }
 
 // A change of this object's place or presence is seen by the walks of its parent's subtree.

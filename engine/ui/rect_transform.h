@@ -68,6 +68,8 @@ public:
     // colour, sprite, or whether it is enabled). The layout pass keeps what it laid out below an
     // object while this stays the same.
     std::uint64_t subtreeVersion() const { return subtreeVersion_; }
+    // The child the last raise of the subtree version came up through; null when it began here.
+    RectTransform* raisedThrough() const { return raisedThrough_; }
     // Raises both versions here and above, for a change of this object's own interface parts.
     void MarkChanged();
     // Raises only the subtree version here and above: this object's graphic looks different.
@@ -121,6 +123,7 @@ private:
     void Apply();
     void ApplyChildren();
     void GeometryChanged();
+    void RaiseSubtree(RectTransform* through);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -131,6 +134,7 @@ private:
     std::uint32_t geometryVersion_ = 1;
     std::uint64_t walkVersion_ = 1;
     std::uint64_t subtreeVersion_ = 1;
+    RectTransform* raisedThrough_ = nullptr;
     Graphic* graphic_ = nullptr;
     GridLayoutGroup* layoutGroup_ = nullptr;
     ScrollRect* clipper_ = nullptr;

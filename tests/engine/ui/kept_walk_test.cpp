@@ -35,6 +35,12 @@ struct Scene {
     eng::Text* label;
 };
 
+struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool changesHits = true;
+};
+
 class UiKeptWalk : public uitest::UiTest {
 protected:
     UiKeptWalk() { Build(); }
@@ -107,14 +113,26 @@ protected:
         return out;
     }
 
+    // Each change on a fresh scene (with what setUp adds to it), then a frame: its layout pass
+    // must lay something out and leave nothing stale.
+    void ExpectLaidOutAfterEach(const std::vector<Change>& changes, const std::function<void()>& setUp = {}) {
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.name);
+            Rebuild();
+            if (setUp) setUp();
+            ASSERT_THAT(uitest::LeftStale(), IsEmpty());
+            std::vector<float> before = LaidOut();
+            c.make();
+            tw.Step();
+            EXPECT_THAT(uitest::LeftStale(), IsEmpty());
+            EXPECT_NE(LaidOut(), before) << "the pass laid something out";
+            canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(1);
+        }
+    }
+
     Scene s{};
 };
 
-struct Change {
-    const char* name;
-    std::function<void()> make;
-    bool changesHits = true;
-};
 
 TEST_F(UiKeptWalk, ACastAfterAnyChangeHitsWhatAFreshWalkHits) {
     using eng::Vector3;
@@ -197,17 +215,78 @@ TEST_F(UiKeptWalk, ALayoutPassAfterAnyChangeLeavesNothingStale) {
         {"a grid's new child", [&] { eng::DefaultControls::CreateImage(&s.grid->transform(), "Cell 3"); }},
         {"a canvas drawn at a larger scale", [&] { canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(2); }},
     };
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.name);
-        Rebuild();
-        ASSERT_THAT(uitest::LeftStale(), IsEmpty());
-        std::vector<float> before = LaidOut();
-        c.make();
+    ExpectLaidOutAfterEach(changes);
+}
+
+// The pass looks only at the child a single change came up through: every mix of changes that
+// is more than one, or that began at the parent itself, must still be laid out whole.
+TEST_F(UiKeptWalk, ALayoutPassAfterChangesBelowOneParentLeavesNothingStale) {
+    eng::Text* second = nullptr;
+    eng::Text* deep = nullptr;
+    auto addTexts = [&] {
+        second = eng::DefaultControls::CreateText(&s.panel->transform(), "7", "Second", {120, 40});
+        uitest::Place(RectOf(*second), {300, 40}, {120, 40});
+        deep = eng::DefaultControls::CreateText(&s.child->transform(), "8", "Deep", {40, 20});
         tw.Step();
-        EXPECT_THAT(uitest::LeftStale(), IsEmpty());
-        EXPECT_NE(LaidOut(), before) << "the pass laid something out";
-        canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(1);
-    }
+    };
+    const std::vector<Change> changes = {
+        {"two texts of one parent in one frame", [&] {
+             s.label->SetText("345");
+             second->SetText("9");
+         }},
+        {"one text, and another the next frame", [&] {
+             s.label->SetText("345");
+             tw.Step();
+             second->SetText("9");
+         }},
+        {"one text twice in one frame", [&] {
+             s.label->SetText("345");
+             s.label->SetText("3456");
+         }},
+        {"a text deep below, then one beside its branch", [&] {
+             deep->SetText("99");
+             tw.Step();
+             s.label->SetText("345");
+         }},
+        {"a text and its parent's colour", [&] {
+             s.label->SetText("345");
+             s.panel->SetColor(eng::Color::red());
+         }},
+        {"a text and a sibling switched on", [&] {
+             s.label->SetText("345");
+             s.off->gameObject().SetActive(true);
+         }},
+        {"a text moved under another parent and changed", [&] {
+             s.label->transform().SetParent(&s.back->transform(), false);
+             s.label->SetText("345");
+         }},
+        {"a text changed, then moved under another parent", [&] {
+             s.label->SetText("345");
+             s.label->transform().SetParent(&s.back->transform(), false);
+         }},
+        {"a text changed while a sibling was switched off and on", [&] {
+             s.front->gameObject().SetActive(false);
+             tw.Step();
+             second->SetText("9");
+             s.front->SetColor(eng::Color::red());
+             s.front->gameObject().SetActive(true);
+         }},
+        {"a text switched on after it changed while off and a sibling changed since", [&] {
+             second->gameObject().SetActive(false);
+             tw.Step();
+             second->SetText("9");
+             tw.Step();
+             s.label->SetText("345");
+             tw.Step();
+             second->gameObject().SetActive(true);
+         }},
+        {"a text changed after a canvas drawn at a larger scale", [&] {
+             canvas->GetComponent<eng::CanvasScaler>()->SetScaleFactor(2);
+             tw.Step();
+             second->SetText("9");
+         }},
+    };
+    ExpectLaidOutAfterEach(changes, addTexts);
 }
 
 }  // namespace
