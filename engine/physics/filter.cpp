@@ -9,6 +9,14 @@ bool InRange(int layer) { return layer >= 0 && layer < 32; }
 
 bool IsDynamic(const Rigidbody* b) { return b && !b->isKinematic(); }
 
+// The real bounds, not the broadphase's wider rooms; a value that is not a number never counts
+// as apart.
+bool BoundsApart(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.m_aabbMin[i] > b.m_aabbMax[i] || b.m_aabbMin[i] > a.m_aabbMax[i]) return true;
+    return false;
+}
+
 }  // namespace
 
 bool LayerMatrix::Collide(int a, int b) const {
@@ -42,13 +50,32 @@ PairKind FilteringDispatcher::Kind(const btCollisionObject* a, const btCollision
 void FilteringDispatcher::FreshTriggerNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                            const btDispatcherInfo& info) {
     auto& self = static_cast<FilteringDispatcher&>(dispatcher);
-    if (pair.m_algorithm && self.Kind(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                      static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)) == PairKind::Trigger) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!self.btCollisionDispatcher::needsCollision(a, b)) return;
+    PairKind kind = self.Kind(a, b);
+    if (kind == PairKind::None) return;
+    if (kind == PairKind::Trigger && pair.m_algorithm) {
         self.triggerManifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.triggerManifolds_);
         for (int i = 0; i < self.triggerManifolds_.size(); ++i) self.triggerManifolds_[i]->clearManifold();
+        // Shapes whose bounds are apart have no overlap to report, and a trigger keeps no
+        // points from step to step. Only where the test would neither make nor drop a manifold:
+        // the order of the dispatcher's manifolds is the order the solver meets contacts in.
+        bool settled = self.triggerManifolds_.size() > 0 && !a->getCollisionShape()->isCompound() &&
+                       !b->getCollisionShape()->isCompound();
+        if (settled && BoundsApart(*pair.m_pProxy0, *pair.m_pProxy1)) return;
     }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+    if (!pair.m_algorithm) pair.m_algorithm = self.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.m_algorithm) return;
+    btManifoldResult result(&wrapA, &wrapB);
+    pair.m_algorithm->processCollision(&wrapA, &wrapB, info, &result);
 }
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
