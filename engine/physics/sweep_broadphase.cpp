@@ -13,8 +13,10 @@ constexpr btScalar kRelativeWiden = 1e-4f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
-// A moving leaf's room: Bullet's margin all round, and its last step's travel this many times
-// over ahead, so steady motion leaves the room only every few steps.
+// A moving leaf's room: Bullet's margin all round, its last step's travel this many times over
+// ahead, so steady motion leaves the room only every few steps, and once behind, back to where
+// the step began: a leaf the game puts back within the step (a body held to a line while its
+// velocity carries it off) stays inside.
 constexpr btScalar kStepsAhead = 3;
 // A longer step than this is a jump, not motion: only the margin.
 constexpr btScalar kLongestStride = 1;
@@ -22,7 +24,10 @@ constexpr btScalar kLongestStride = 1;
 btDbvtVolume RoomFor(const btVector3& aabbMin, const btVector3& aabbMax, const btVector3& travel) {
     btDbvtVolume room = btDbvtVolume::FromMM(aabbMin, aabbMax);
     room.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
-    if (travel.length2() <= kLongestStride * kLongestStride) room.SignedExpand(travel * kStepsAhead);
+    if (travel.length2() <= kLongestStride * kLongestStride) {
+        room.SignedExpand(travel * kStepsAhead);
+        room.SignedExpand(-travel);
+    }
     return room;
 }
 
@@ -112,17 +117,32 @@ void SweepBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
     walking_ = false;
 }
 
+btBroadphaseProxy* SweepBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int,
+                                                void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher*) {
+    auto* proxy = new (btAlignedAlloc(sizeof(SteppedProxy), 16))
+        SteppedProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    proxy->stepStart = aabbMin;
+    proxy->stage = m_stageCurrent;
+    proxy->m_uniqueId = ++m_gid;
+    proxy->leaf = m_sets[DYNAMIC_SET].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    Link(*proxy, m_stageRoots[m_stageCurrent]);
+    if (!m_deferedcollide) PairWithTrees(*proxy);
+    return proxy;
+}
+
 // A leaf still inside its room only notes the step it moved in. One that leaves it, or wakes
 // from the resting tree, gets a new room and meets every leaf that room touches. Pairs within
 // contact distance have touching bounds either way; the wider rooms only add pairs that give
 // no contact points.
 void SweepBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher*) {
-    btDbvtProxy& proxy = *static_cast<btDbvtProxy*>(absproxy);
+    auto& proxy = *static_cast<SteppedProxy*>(absproxy);
+    if (proxy.stage != m_stageCurrent) proxy.stepStart = proxy.m_aabbMin;
     bool resting = proxy.stage == STAGECOUNT;
     bool inRoom = !resting && proxy.leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax));
     if (!inRoom) {
-        btDbvtVolume room = RoomFor(aabbMin, aabbMax, aabbMin - proxy.m_aabbMin);
+        btDbvtVolume room = RoomFor(aabbMin, aabbMax, aabbMin - proxy.stepStart);
         if (resting) {
             m_sets[FIXED_SET].remove(proxy.leaf);
             proxy.leaf = m_sets[DYNAMIC_SET].insert(room, &proxy);
