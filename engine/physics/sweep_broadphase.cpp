@@ -17,7 +17,7 @@ bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v
 // ahead, so steady motion leaves the room only every few steps, and once behind, back to where
 // the step began: a leaf the game puts back within the step (a body held to a line while its
 // velocity carries it off) stays inside.
-constexpr btScalar kStepsAhead = 3;
+constexpr btScalar kStepsAhead = 6;
 // A longer step than this is a jump, not motion: only the margin.
 constexpr btScalar kLongestStride = 1;
 
