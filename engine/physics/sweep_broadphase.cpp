@@ -181,9 +181,18 @@ void SweepBroadphase::PairWithTrees(btDbvtProxy& proxy) {
         });
 }
 
+// Bullet goes over the whole resting tree again whenever any leaf settles into it; a few
+// leaves coming to rest (a trap between swings) leave the tree as good as it was, so they only
+// let a pass already under way go on. A batch (a new corridor segment) starts one.
 void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    int settling = 0;
+    for (const btDbvtProxy* p = m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]; p && settling < kSettlingBatch;
+         p = p->links[1])
+        ++settling;
+    int passesLeft = m_fixedleft;
     m_deferedcollide = wholeTrees_;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    if (settling < kSettlingBatch) m_fixedleft = std::min(m_fixedleft, passesLeft);
     m_deferedcollide = false;
     wholeTrees_ = false;
     leavesMoved_ = 0;

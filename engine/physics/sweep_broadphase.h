@@ -49,6 +49,8 @@ private:
     std::vector<const btDbvtNode*> stack_;
     std::vector<const btDbvtNode*> pairStack_;
     static constexpr int kLeavesPairedAlone = 64;
+    // Leaves settling into the resting tree at once that start a pass of Bullet's over all of it.
+    static constexpr int kSettlingBatch = 16;
     bool wholeTrees_ = false;
     // Leaves that left their rooms since the last pair search.
     int leavesMoved_ = 0;
