@@ -1,5 +1,6 @@
 #include "engine/physics/filter.h"
 
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/simulation.h"
 
 namespace eng::detail {
@@ -15,6 +16,26 @@ bool BoundsApart(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
     for (int i = 0; i < 3; ++i)
         if (a.m_aabbMin[i] > b.m_aabbMax[i] || b.m_aabbMin[i] > a.m_aabbMax[i]) return true;
     return false;
+}
+
+// Two boxes whose overlap or gap is plain need not go through Bullet's test, which would clip
+// their faces for contact points a trigger never reads: an overlap gets one point as deep.
+bool BoxesAnswer(const btCollisionObject& a, const btCollisionObject& b, btPersistentManifold& manifold) {
+    const btCollisionShape& sa = *a.getCollisionShape();
+    const btCollisionShape& sb = *b.getCollisionShape();
+    if (sa.getShapeType() != BOX_SHAPE_PROXYTYPE || sb.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btScalar depth = 0;
+    BoxesMeet meet = HowBoxesMeet(a.getWorldTransform(), static_cast<const btBoxShape&>(sa).getHalfExtentsWithMargin(),
+                                  b.getWorldTransform(), static_cast<const btBoxShape&>(sb).getHalfExtentsWithMargin(),
+                                  depth);
+    if (meet == BoxesMeet::Unsure) return false;
+    if (meet == BoxesMeet::Overlap) {
+        btVector3 between = (a.getWorldTransform().getOrigin() + b.getWorldTransform().getOrigin()) * 0.5f;
+        btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), btVector3(0, 0, 1), depth);
+        point.m_positionWorldOnA = point.m_positionWorldOnB = between;
+        manifold.addManifoldPoint(point);
+    }
+    return true;
 }
 
 }  // namespace
@@ -69,6 +90,7 @@ void FilteringDispatcher::FreshTriggerNear(btBroadphasePair& pair, btCollisionDi
         bool settled = self.triggerManifolds_.size() > 0 && !a->getCollisionShape()->isCompound() &&
                        !b->getCollisionShape()->isCompound();
         if (settled && BoundsApart(*pair.m_pProxy0, *pair.m_pProxy1)) return;
+        if (settled && BoxesAnswer(*a, *b, *self.triggerManifolds_[0])) return;
     }
     btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
     btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
