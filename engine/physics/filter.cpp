@@ -1,5 +1,6 @@
 #include "engine/physics/filter.h"
 
+#include "engine/physics/box_overlap.h"
 #include "engine/physics/simulation.h"
 
 namespace eng::detail {
@@ -8,6 +9,34 @@ namespace {
 bool InRange(int layer) { return layer >= 0 && layer < 32; }
 
 bool IsDynamic(const Rigidbody* b) { return b && !b->isKinematic(); }
+
+// The real bounds, not the broadphase's wider rooms; a value that is not a number never counts
+// as apart.
+bool BoundsApart(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a.m_aabbMin[i] > b.m_aabbMax[i] || b.m_aabbMin[i] > a.m_aabbMax[i]) return true;
+    return false;
+}
+
+// Two boxes whose overlap or gap is plain need not go through Bullet's test, which would clip
+// their faces for contact points a trigger never reads: an overlap gets one point as deep.
+bool BoxesAnswer(const btCollisionObject& a, const btCollisionObject& b, btPersistentManifold& manifold) {
+    const btCollisionShape& sa = *a.getCollisionShape();
+    const btCollisionShape& sb = *b.getCollisionShape();
+    if (sa.getShapeType() != BOX_SHAPE_PROXYTYPE || sb.getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    btScalar depth = 0;
+    BoxesMeet meet = HowBoxesMeet(a.getWorldTransform(), static_cast<const btBoxShape&>(sa).getHalfExtentsWithMargin(),
+                                  b.getWorldTransform(), static_cast<const btBoxShape&>(sb).getHalfExtentsWithMargin(),
+                                  depth);
+    if (meet == BoxesMeet::Unsure) return false;
+    if (meet == BoxesMeet::Overlap) {
+        btVector3 between = (a.getWorldTransform().getOrigin() + b.getWorldTransform().getOrigin()) * 0.5f;
+        btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), btVector3(0, 0, 1), depth);
+        point.m_positionWorldOnA = point.m_positionWorldOnB = between;
+        manifold.addManifoldPoint(point);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -42,13 +71,33 @@ PairKind FilteringDispatcher::Kind(const btCollisionObject* a, const btCollision
 void FilteringDispatcher::FreshTriggerNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                            const btDispatcherInfo& info) {
     auto& self = static_cast<FilteringDispatcher&>(dispatcher);
-    if (pair.m_algorithm && self.Kind(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
-                                      static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)) == PairKind::Trigger) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (!self.btCollisionDispatcher::needsCollision(a, b)) return;
+    PairKind kind = self.Kind(a, b);
+    if (kind == PairKind::None) return;
+    if (kind == PairKind::Trigger && pair.m_algorithm) {
         self.triggerManifolds_.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.triggerManifolds_);
         for (int i = 0; i < self.triggerManifolds_.size(); ++i) self.triggerManifolds_[i]->clearManifold();
+        // Shapes whose bounds are apart have no overlap to report, and a trigger keeps no
+        // points from step to step. Only where the test would neither make nor drop a manifold:
+        // the order of the dispatcher's manifolds is the order the solver meets contacts in.
+        bool settled = self.triggerManifolds_.size() > 0 && !a->getCollisionShape()->isCompound() &&
+                       !b->getCollisionShape()->isCompound();
+        if (settled && BoundsApart(*pair.m_pProxy0, *pair.m_pProxy1)) return;
+        if (settled && BoxesAnswer(*a, *b, *self.triggerManifolds_[0])) return;
     }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+    btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+    if (!pair.m_algorithm) pair.m_algorithm = self.findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    if (!pair.m_algorithm) return;
+    btManifoldResult result(&wrapA, &wrapB);
+    pair.m_algorithm->processCollision(&wrapA, &wrapB, info, &result);
 }
 
 bool FilteringDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {

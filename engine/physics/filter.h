@@ -56,7 +56,8 @@ public:
 private:
     // Bullet keeps a point that sinks ever deeper along its normal, so a trigger's points from
     // earlier steps would keep it touching after the shapes parted, until the broadphase drops
-    // the pair: a trigger's manifolds start empty at each test.
+    // the pair: a trigger's manifolds start empty at each test. Bullet's own near callback
+    // otherwise, with the rule asked once a pair.
     static void FreshTriggerNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
     PairKind Kind(const btCollisionObject* a, const btCollisionObject* b) const;
     const Simulation& sim_;

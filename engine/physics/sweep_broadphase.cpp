@@ -13,16 +13,21 @@ constexpr btScalar kRelativeWiden = 1e-4f;
 
 bool Finite(const btVector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
-// A moving leaf's room: Bullet's margin all round, and its last step's travel this many times
-// over ahead, so steady motion leaves the room only every few steps.
-constexpr btScalar kStepsAhead = 3;
+// A moving leaf's room: Bullet's margin all round, its last step's travel this many times over
+// ahead, so steady motion leaves the room only every few steps, and once behind, back to where
+// the step began: a leaf the game puts back within the step (a body held to a line while its
+// velocity carries it off) stays inside.
+constexpr btScalar kStepsAhead = 6;
 // A longer step than this is a jump, not motion: only the margin.
 constexpr btScalar kLongestStride = 1;
 
 btDbvtVolume RoomFor(const btVector3& aabbMin, const btVector3& aabbMax, const btVector3& travel) {
     btDbvtVolume room = btDbvtVolume::FromMM(aabbMin, aabbMax);
     room.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
-    if (travel.length2() <= kLongestStride * kLongestStride) room.SignedExpand(travel * kStepsAhead);
+    if (travel.length2() <= kLongestStride * kLongestStride) {
+        room.SignedExpand(travel * kStepsAhead);
+        room.SignedExpand(-travel);
+    }
     return room;
 }
 
@@ -112,17 +117,32 @@ void SweepBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
     walking_ = false;
 }
 
+btBroadphaseProxy* SweepBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int,
+                                                void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher*) {
+    auto* proxy = new (btAlignedAlloc(sizeof(SteppedProxy), 16))
+        SteppedProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
+    proxy->stepStart = aabbMin;
+    proxy->stage = m_stageCurrent;
+    proxy->m_uniqueId = ++m_gid;
+    proxy->leaf = m_sets[DYNAMIC_SET].insert(btDbvtVolume::FromMM(aabbMin, aabbMax), proxy);
+    Link(*proxy, m_stageRoots[m_stageCurrent]);
+    if (!m_deferedcollide) PairWithTrees(*proxy);
+    return proxy;
+}
+
 // A leaf still inside its room only notes the step it moved in. One that leaves it, or wakes
 // from the resting tree, gets a new room and meets every leaf that room touches. Pairs within
 // contact distance have touching bounds either way; the wider rooms only add pairs that give
 // no contact points.
 void SweepBroadphase::setAabb(btBroadphaseProxy* absproxy, const btVector3& aabbMin, const btVector3& aabbMax,
                               btDispatcher*) {
-    btDbvtProxy& proxy = *static_cast<btDbvtProxy*>(absproxy);
+    auto& proxy = *static_cast<SteppedProxy*>(absproxy);
+    if (proxy.stage != m_stageCurrent) proxy.stepStart = proxy.m_aabbMin;
     bool resting = proxy.stage == STAGECOUNT;
     bool inRoom = !resting && proxy.leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax));
     if (!inRoom) {
-        btDbvtVolume room = RoomFor(aabbMin, aabbMax, aabbMin - proxy.m_aabbMin);
+        btDbvtVolume room = RoomFor(aabbMin, aabbMax, aabbMin - proxy.stepStart);
         if (resting) {
             m_sets[FIXED_SET].remove(proxy.leaf);
             proxy.leaf = m_sets[DYNAMIC_SET].insert(room, &proxy);
@@ -161,9 +181,18 @@ void SweepBroadphase::PairWithTrees(btDbvtProxy& proxy) {
         });
 }
 
+// Bullet goes over the whole resting tree again whenever any leaf settles into it; a few
+// leaves coming to rest (a trap between swings) leave the tree as good as it was, so they only
+// let a pass already under way go on. A batch (a new corridor segment) starts one.
 void SweepBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    int settling = 0;
+    for (const btDbvtProxy* p = m_stageRoots[(m_stageCurrent + 1) % STAGECOUNT]; p && settling < kSettlingBatch;
+         p = p->links[1])
+        ++settling;
+    int passesLeft = m_fixedleft;
     m_deferedcollide = wholeTrees_;
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    if (settling < kSettlingBatch) m_fixedleft = std::min(m_fixedleft, passesLeft);
     m_deferedcollide = false;
     wholeTrees_ = false;
     leavesMoved_ = 0;

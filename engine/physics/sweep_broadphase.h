@@ -11,6 +11,13 @@
 
 namespace eng::detail {
 
+// A leaf placed twice in one step (moved back by the game after the step moved it) takes its
+// travel from where it stood before that step, not from the jump between the two.
+struct SteppedProxy : btDbvtProxy {
+    using btDbvtProxy::btDbvtProxy;
+    btVector3 stepStart;
+};
+
 class SweepBroadphase : public btDbvtBroadphase {
 public:
     SweepBroadphase();
@@ -21,6 +28,9 @@ public:
                  const btVector3& aabbMin, const btVector3& aabbMax) override;
     // The leaves Bullet's own walk meets, in its order.
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) override;
+    // Bullet's own, with room in each proxy for where it stood before the step it last moved in.
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
@@ -39,6 +49,8 @@ private:
     std::vector<const btDbvtNode*> stack_;
     std::vector<const btDbvtNode*> pairStack_;
     static constexpr int kLeavesPairedAlone = 64;
+    // Leaves settling into the resting tree at once that start a pass of Bullet's over all of it.
+    static constexpr int kSettlingBatch = 16;
     bool wholeTrees_ = false;
     // Leaves that left their rooms since the last pair search.
     int leavesMoved_ = 0;
