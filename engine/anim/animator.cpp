@@ -1,7 +1,6 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/anim/animation_system.h"
 #include "engine/core/gameobject.h"
@@ -362,7 +361,7 @@ void Animator::ApplyTrack(int track, const float* value, const float* weight) {
             Vector3 kept = tr->localRotation() == t.writtenRotation ? t.writtenAngles : tr->localEulerAngles();
             const Vector3 angles = blend(all ? Vector3(0) : kept, 3);
             // A pose held from frame to frame writes the same angles: their rotation is known.
-            const bool same = t.written && std::memcmp(&angles, &t.writtenAngles, sizeof angles) == 0;
+            const bool same = t.written && SameBits(angles, t.writtenAngles);
             t.writtenAngles = angles;
             tr->SetLocalRotation(same ? t.writtenRotation : Euler(angles));
             t.writtenRotation = tr->localRotation();

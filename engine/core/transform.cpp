@@ -1,7 +1,6 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/gameobject.h"
 
@@ -38,9 +37,8 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
 
 const Matrix4& Transform::localMatrix() const {
     static_assert(sizeof(LocalValues) == 10 * sizeof(float), "compared as plain bytes");
-    const bool same = localKnown_ && std::memcmp(&localPosition_, &localKey_.position, sizeof(Vector3)) == 0 &&
-                      std::memcmp(&localRotation_, &localKey_.rotation, sizeof(Quaternion)) == 0 &&
-                      std::memcmp(&localScale_, &localKey_.scale, sizeof(Vector3)) == 0;
+    const bool same = localKnown_ && SameBits(localPosition_, localKey_.position) &&
+                      SameBits(localRotation_, localKey_.rotation) && SameBits(localScale_, localKey_.scale);
     if (!same) {
         localKey_ = {localPosition_, localRotation_, localScale_};
         local_ = TranslationRotationScale(localPosition_, localRotation_, localScale_);

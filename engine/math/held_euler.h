@@ -1,8 +1,6 @@
 #pragma once
 // The rotation of a set of Euler angles, worked out again only when the angles change to the bit
 // (a signed zero turns differently), for a caller that turns by the same angles frame after frame.
-#include <cstring>
-
 #include "engine/math/math.h"
 
 namespace eng {
@@ -10,7 +8,7 @@ namespace eng {
 class HeldEuler {
 public:
     const Quaternion& Of(Vector3 degrees) {
-        if (!known_ || std::memcmp(&degrees_, &degrees, sizeof(Vector3)) != 0) {
+        if (!known_ || !SameBits(degrees_, degrees)) {
             degrees_ = degrees;
             rotation_ = Euler(degrees);
             known_ = true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <type_traits>
@@ -56,6 +57,13 @@ inline float MoveTowards(float current, float target, float maxDelta) {
 // Wraps t into [0, length).
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
 inline float PingPong(float t, float length) { return length - std::fabs(Repeat(t, length * 2.f) - length); }
+
+// Equal to the bit, as a value kept from an earlier frame is compared with a new one: a signed
+// zero or a NaN compares as what it is, not as the number it stands for.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // std::fmod(t, length), bit for bit, with the library call left for the rare cases: while
 // t / length stays below 2^24, the remainder worked out in double is exact.

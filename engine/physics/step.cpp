@@ -2,7 +2,6 @@
 // contacts of the step handed to the tracker.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "engine/core/gameobject.h"
@@ -13,11 +12,6 @@ namespace eng::detail {
 namespace {
 
 constexpr float kBoxMargin = 0.04f;
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Every object a continuous collider passed on its way through the step.
 class SweepCallback : public btCollisionWorld::ConvexResultCallback {

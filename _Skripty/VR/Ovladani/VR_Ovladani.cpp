@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "_Skripty/Joysticky/KonfigurujJoystickyNastaveni.h"
 #include "_Skripty/VR/Ovladani/VR_Kontroler.h"
@@ -161,8 +160,7 @@ eng::Vector3 VR_Ovladani::VratUhel(const eng::Transform& orientace, eng::Vector3
 // The same to the bit while the head holds still.
 eng::Vector3 VR_Ovladani::UhlyHlavy(const eng::Transform& hlava) {
     const eng::Vector3 f = hlava.forward(), r = hlava.right();
-    const bool stejne = hlava_.znamy && std::memcmp(&f, &hlava_.vpred, sizeof f) == 0 &&
-                        std::memcmp(&r, &hlava_.vpravo, sizeof r) == 0;
+    const bool stejne = hlava_.znamy && eng::SameBits(f, hlava_.vpred) && eng::SameBits(r, hlava_.vpravo);
     if (!stejne) hlava_ = {f, r, Uhly(f, r), true};
     return hlava_.uhly;
 }
